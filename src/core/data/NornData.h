@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/data/NornRecord.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sippora {
+
+// The program's whole picture of the game: the norns of the register in its
+// order, and the few values read or derived with them. Owned by the main
+// window for the whole run; tests build it from fixtures.
+struct NornData {
+    // Record i of the register (counted from 1) is NornTable[i - 1].
+    std::vector<NornRecord> NornTable;
+    // Highest Generation when the main window was created, at least 1 once set.
+    std::int32_t MaxGeneration = 0;
+    // The registry's "Main Directory", a Windows path in Windows-1252.
+    std::string MainDirectory;
+
+    std::int32_t NornCount() const { return static_cast<std::int32_t>(NornTable.size()); }
+
+    // 1-based access, as the register counts its entries.
+    NornRecord& Record(std::int32_t index) { return NornTable[static_cast<std::size_t>(index - 1)]; }
+    const NornRecord& Record(std::int32_t index) const {
+        return NornTable[static_cast<std::size_t>(index - 1)];
+    }
+};
+
+} // namespace sippora
