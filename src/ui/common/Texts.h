@@ -1,0 +1,146 @@
+#pragma once
+
+#include <QString>
+
+// Every program text in both languages, in one place. A window picks the form
+// for the current language when it shows the text (`Pick`). Texts that exist
+// only in German carry the same text twice. Game texts (names) never come
+// from here: they are Windows-1252 bytes converted where they are shown.
+
+namespace sippora {
+
+struct UiText {
+    const char* German;
+    const char* English;
+};
+
+inline QString Pick(const UiText& text, bool isGerman) {
+    return QString::fromUtf8(isGerman ? text.German : text.English);
+}
+
+namespace Texts {
+
+// Start-up and shutdown (German only where noted).
+inline constexpr UiText AlreadyRunning{"Anwendung läuft bereits!!!", "Anwendung läuft bereits!!!"};
+inline constexpr UiText GameNotFound{"Creatures wurde nicht gefunden!!!",
+                                     "Creatures wurde nicht gefunden!!!"};
+inline constexpr UiText RegisterNotOpened{"Fehler beim Öffnen der Datei Nr.1!!!",
+                                          "Fehler beim Öffnen der Datei Nr.1!!!"};
+inline constexpr UiText SoundError{"Fehler beim Initialisieren des Sounds!",
+                                   "Error on initializing sound!"};
+inline constexpr UiText ProgramName{"Sippora", "Sippora"};
+inline constexpr UiText InfoCaption{"Info", "Info"};
+inline constexpr UiText InfoComment{"Fröhliches 'Nornen'!", "Happy 'Norning'!"};
+inline constexpr UiText Ok{"OK", "OK"};
+
+// Main window: captions that the language switch sets, in its order.
+inline constexpr UiText InitialCaption{"Norns", "Norns"};
+inline constexpr UiText CaptionPrefix{"Sippora/", "Sippora/"};
+inline constexpr UiText AllNornDesign{"Alle Norns:", "Alle Norns:"};
+inline constexpr UiText NornsCountSuffix{" Norns:", " Norns:"};
+inline constexpr UiText Datei1{"&Datei", "&File"};
+inline constexpr UiText Drucken1{"&Drucken", "&Print"};
+inline constexpr UiText Liste1{"&Liste", "&List"};
+inline constexpr UiText Familien1{"&Familien", "&Families"};
+inline constexpr UiText Beides1{"&Beides", "&Both"};
+inline constexpr UiText Statistiken1{"&Statistiken", "&Statistics"};
+inline constexpr UiText Schlieen1{"&Schließen", "&Close"};
+inline constexpr UiText Sprache1{"&Sprache", "&Language"};
+inline constexpr UiText Ansicht1{"&Ansicht", "&View"};
+inline constexpr UiText Alphabetisch1{"&Alphabetisch", "&Alphabetical"};
+inline constexpr UiText Foto1{"&Foto", "&Photo"};
+inline constexpr UiText Stammbaum1{"&Stammbaum", "Gen.&Tree"};
+inline constexpr UiText NornFamilie1{"&Norn-Familie", "&Norn-Family"};
+inline constexpr UiText Statistik1{"S&tatistik", "S&tatistics"};
+inline constexpr UiText Eintragung1{"&Eintragung", "&Entry"};
+inline constexpr UiText Mutter2{"&Mutter", "&Mother"};
+inline constexpr UiText Vater2{"&Vater", "&Father"};
+inline constexpr UiText Aktualisieren1{"&Aktualisieren", "&Update"};
+inline constexpr UiText Hilfe1{"&Hilfe", "&Help"};
+inline constexpr UiText Hilfe2{"&Hilfe", "&Help"};
+inline constexpr UiText NornSheet{"&Norn-Familie", "&Norn-Family"};
+inline constexpr UiText StammSheet{"&Stammbaum", "Gen.&Tree"};
+inline constexpr UiText StatistikSheet{"S&tatistik", "S&tatistics"};
+inline constexpr UiText Aktuell{"Aktueller Norn:", "Actual Norn:"};
+inline constexpr UiText Mutter{"Mutter:", "Mother:"};
+inline constexpr UiText Vater{"Vater:", "Father:"};
+inline constexpr UiText Kinder{"Kinder:", "Children:"};
+inline constexpr UiText Geschw{"Geschwister:", "Brothers&&Sisters:"};
+inline constexpr UiText CheckBox{"&Alphabetisch", "&Alphabetical"};
+inline constexpr UiText FotoBit{"&Foto", "&Photo"};
+inline constexpr UiText HilfeBit{"&Hilfe", "&Help"};
+inline constexpr UiText Speichern{"&Speichern", "&Save"};
+inline constexpr UiText Drucken{"&Drucken", "&Print"};
+// The same in both languages.
+inline constexpr UiText GenSheet{"&Generation", "&Generation"};
+inline constexpr UiText Generation1{"&Generation", "&Generation"};
+inline constexpr UiText Partner{"Partner:", "Partner:"};
+inline constexpr UiText InfoBit{"&Info", "&Info"};
+inline constexpr UiText Deutsch1{"&Deutsch", "&Deutsch"};
+inline constexpr UiText English1{"&English", "&English"};
+// Pop-up menu of the family page, set when it opens.
+inline constexpr UiText Mutter1{"&Mutter", "&Mother"};
+inline constexpr UiText Vater1{"&Vater", "&Father"};
+
+// Generation page, search.
+inline constexpr UiText TooManyGenerations{"Bitte kontaktieren Sie den Entwickler des Programms!",
+                                           "Please contact the author of this program!"};
+inline constexpr UiText NoSuchNorn{" heißt (noch) kein Norn!", " (still) is no Norn-name!"};
+
+// Family tree suffix words (the tree holds them inside node texts).
+inline constexpr UiText TreeFather{"Vater", "father"};
+inline constexpr UiText TreeMother{"Mutter", "mother"};
+inline constexpr UiText TreeParents{"Eltern", "parents"};
+
+// Statistics selector entries (index 0..6) and chart texts.
+inline constexpr UiText ComboEntries[7] = {
+    {"Norns/Gen", "Norns/Gen"},         {"Familienstand", "Marital Status"},
+    {"Status", "Status"},               {"Partner w/m", "Partner f/m"},
+    {"Mütter/Gen", "Mothers/Gen"},      {"Väter/Gen", "Fathers/Gen"},
+    {"Kinderlos/Gen", "Childless/Gen"}};
+inline constexpr UiText PrintStatistics{"Statistiken drucken?", "Print statistics?"};
+
+// Printed lists.
+inline constexpr UiText PrintList{"Liste der Norns drucken?", "Print list of norns?"};
+inline constexpr UiText PrintFamilies{"Norn-Familien drucken?", "Print nornfamilies?"};
+inline constexpr UiText PrintBoth{"Nornliste und Norn-Familien drucken?",
+                                  "Print nornlist and nornfamilies?"};
+
+// Photos.
+inline constexpr UiText PaletteNotOpened{"Fehler beim Öffnen der Datei Nr.2!!!",
+                                         "Fehler beim Öffnen der Datei Nr.2!!!"};
+inline constexpr UiText HighcolorNeeded{"Highcolor notwendig!", "Highcolor necesserary!"};
+inline constexpr UiText NoAlbumPrefix{"Von ", "There is no album of "};
+inline constexpr UiText NoAlbumSuffix{" gibt es leider kein Album!", " !"};
+inline constexpr UiText PhotoSingular{" Foto", " Photo"};
+inline constexpr UiText PhotoPlural{" Fotos", " Photos"};
+inline constexpr UiText SpeichBit{"&Speichern", "&Save"};
+inline constexpr UiText EnterFileName{"Bitte geben Sie einen Dateinamen ein!",
+                                      "Bitte geben Sie einen Dateinamen ein!"};
+
+// Parent entry.
+inline constexpr UiText InputCaption{"Eingabe", "Input"};
+inline constexpr UiText AskMotherName{"Bitte Namen der Mutter eingeben!",
+                                      "Please input mother's name!"};
+inline constexpr UiText AskFatherName{"Bitte Namen des Vaters eingeben!",
+                                      "Please input father's name!"};
+inline constexpr UiText ParentNotFound{" wurde nicht gefunden!", " wasn't found!"};
+inline constexpr UiText AskCertificate{"Name in die Geburtsurkunde eintragen?",
+                                       "Change name in certificate of birth?"};
+inline constexpr UiText AskExportFolder{"Bitte geben Sie den Pfad des exp-files an!",
+                                        "Please enter path of exp-file!"};
+
+// Register and export-file updates.
+inline constexpr UiText RegisterNotOpenedForUpdate{"Fehler beim Öffnen der Datei Nr.4!!!",
+                                                   "Error on opening file Nr.4!!!"};
+inline constexpr UiText NoRegisterEntry{"Kennzahl konnte nicht geändert werden, Fehler Nr.6!",
+                                        "Number couldn't be changed, error Nr.6!"};
+inline constexpr UiText ExportNotFoundSuffix{".exp wurde nicht gefunden!", ".exp wasn't found!"};
+inline constexpr UiText ExportNotOpened{"Fehler beim Öffnen der Datei Nr.5!!!",
+                                        "Error on opening file Nr.5!!!"};
+inline constexpr UiText ExportOtherNorn{"Namensänderung leider mißlungen Nr.7!",
+                                        "Changing name wasn't successful Nr.7!"};
+inline constexpr UiText ExportChanged{"Namensänderung durchgeführt!", "Name was changed!"};
+
+} // namespace Texts
+} // namespace sippora

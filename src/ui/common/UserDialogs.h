@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace sippora {
+
+// Every message box, question, input and file dialog of the program goes
+// through this interface, handed to each window at construction, so that
+// tests can answer them. Texts arrive already in the interface language.
+class UserDialogs {
+public:
+    virtual ~UserDialogs() = default;
+
+    // A plain message box with one OK button.
+    virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
+    // An information box (information icon) with one OK button.
+    virtual void ShowInformation(QWidget* parent, const QString& text) = 0;
+    // An error report with one OK button (the application's standard error report).
+    virtual void ShowError(QWidget* parent, const QString& text) = 0;
+
+    // Question with Yes and No; true for Yes.
+    virtual bool AskYesNo(QWidget* parent, const QString& text) = 0;
+    // Confirmation with OK and Cancel; true for OK.
+    virtual bool AskOkCancel(QWidget* parent, const QString& text) = 0;
+
+    // A one-line input; nothing when cancelled. The answer is at most
+    // maxLength characters long.
+    virtual std::optional<QString> AskText(QWidget* parent, const QString& caption,
+                                           const QString& prompt, const QString& initialText,
+                                           int maxLength) = 0;
+
+    // A save-file dialog that asks before overwriting and accepts only an
+    // existing folder. `filter` is a Qt name filter such as "*.txt (*.txt)";
+    // a name typed without an extension gets `defaultSuffix`. Nothing when
+    // cancelled; the empty text when confirmed without a name.
+    virtual std::optional<QString> AskSaveFileName(QWidget* parent, const QString& filter,
+                                                   const QString& defaultSuffix) = 0;
+};
+
+} // namespace sippora
