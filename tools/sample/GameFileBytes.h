@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/data/GameFiles.h"
+#include "sample/Population.h"
+
+#include <array>
+#include <string>
+
+namespace sippora::sample {
+
+// A norn's record as the register and its export file hold it: moniker, name,
+// father's and mother's moniker, birth time, birthplace, four owner texts.
+std::array<std::string, 10> RecordTexts(const SampleNorn& norn);
+
+// "The Register": a 2-byte count, then ten texts per entry.
+Bytes RegisterBytes(const Population& population);
+
+// "Album" as the funeral kit writes it: a 4-byte count N, N 4-byte monikers
+// as numbers, then N name texts.
+Bytes AlbumBytes(const Population& population);
+
+// "<name>.exp": the "Creature" tag, norn.ExportDataSize bytes of made-up
+// creature data, the norn's record, then the "CGenome" tag with made-up
+// genome bytes (twice for a pregnant norn). The data after offset 82,000
+// holds no byte 8 before the record.
+Bytes ExportBytes(const SampleNorn& norn);
+
+} // namespace sippora::sample
