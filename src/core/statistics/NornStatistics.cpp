@@ -1,0 +1,88 @@
+#include "core/statistics/NornStatistics.h"
+
+#include <string_view>
+#include <unordered_map>
+
+namespace sippora {
+namespace {
+
+// What the children of one parent moniker say about their other parent: the
+// first other-parent moniker met, and whether a different one followed.
+struct OtherParents {
+    std::string_view first;
+    bool several = false;
+};
+
+using OtherParentsByMoniker = std::unordered_map<std::string_view, OtherParents>;
+
+void noteChild(OtherParentsByMoniker& byParent, std::string_view parent, std::string_view other) {
+    auto [entry, inserted] = byParent.try_emplace(parent, OtherParents{other});
+    if (!inserted && !entry->second.several && entry->second.first != other) {
+        entry->second.several = true;
+    }
+}
+
+bool hasSeveralPartners(const OtherParentsByMoniker& byParent, std::string_view moniker) {
+    const auto found = byParent.find(moniker);
+    return found != byParent.end() && found->second.several;
+}
+
+} // namespace
+
+NornStatistics ComputeStatistics(const std::vector<NornRecord>& NornTable,
+                                 std::int32_t MaxGeneration) {
+    NornStatistics statistics;
+    const std::size_t generations = MaxGeneration > 0 ? static_cast<std::size_t>(MaxGeneration) : 0;
+    statistics.GenerationTotal.assign(generations, 0);
+    statistics.MothersInGeneration.assign(generations, 0);
+    statistics.FathersInGeneration.assign(generations, 0);
+    statistics.SinglesInGeneration.assign(generations, 0);
+
+    // A parent has more partners when two of its children name different
+    // other parents, i.e. when its children's other-parent monikers are not
+    // all one value. One pass gathers that for every mother and father
+    // moniker; the views point into NornTable, which outlives the maps.
+    OtherParentsByMoniker fathersByMother;
+    OtherParentsByMoniker mothersByFather;
+    fathersByMother.reserve(NornTable.size());
+    mothersByFather.reserve(NornTable.size());
+    for (const NornRecord& child : NornTable) {
+        noteChild(fathersByMother, child.MotherMoniker, child.FatherMoniker);
+        noteChild(mothersByFather, child.FatherMoniker, child.MotherMoniker);
+    }
+
+    for (const NornRecord& norn : NornTable) {
+        const bool single = !norn.IsMother && !norn.IsFather;
+        statistics.MotherTotal += norn.IsMother ? 1 : 0;
+        statistics.FatherTotal += norn.IsFather ? 1 : 0;
+        statistics.SingleTotal += single ? 1 : 0;
+
+        if (norn.Generation >= 1 && norn.Generation <= MaxGeneration) {
+            const auto g = static_cast<std::size_t>(norn.Generation - 1);
+            ++statistics.GenerationTotal[g];
+            statistics.MothersInGeneration[g] += norn.IsMother ? 1 : 0;
+            statistics.FathersInGeneration[g] += norn.IsFather ? 1 : 0;
+            statistics.SinglesInGeneration[g] += single ? 1 : 0;
+        }
+
+        // The mother test comes first: a record with both marks is a mother.
+        if (norn.IsMother) {
+            if (hasSeveralPartners(fathersByMother, norn.Moniker)) {
+                ++statistics.MothersMorePartners;
+            } else {
+                ++statistics.MothersOnePartner;
+            }
+        } else if (norn.IsFather) {
+            if (hasSeveralPartners(mothersByFather, norn.Moniker)) {
+                ++statistics.FathersMorePartners;
+            } else {
+                ++statistics.FathersOnePartner;
+            }
+        }
+    }
+    statistics.PartneredTotal = statistics.MothersOnePartner + statistics.MothersMorePartners +
+                                statistics.FathersOnePartner + statistics.FathersMorePartners;
+    return statistics;
+}
+
+} // namespace sippora
