@@ -1,0 +1,220 @@
+#include "core/printing/NornPrintout.h"
+
+#include "core/printing/PrintPageSetup.h"
+
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
+namespace sippora {
+namespace {
+
+// The state of one print job as the printer sees it: the pages so far, the
+// current line and the font style in use, which carries over a page break.
+class PrintJob {
+public:
+    PrintJob() : pages_(1) {}
+
+    std::int32_t printLine() const { return printLine_; }
+
+    void setStyle(bool bold, bool underline) {
+        bold_ = bold;
+        underline_ = underline;
+    }
+
+    void print(std::int32_t x, std::string text) {
+        pages_.back().lines.push_back(
+            PrintedLine{x, printLine_ * PrintLinePitch, std::move(text), bold_, underline_});
+    }
+
+    void NextPrintLine() {
+        ++printLine_;
+        if (printLine_ > LastPrintLine) {
+            newPage();
+        }
+    }
+
+    // Leaves one empty line before the next section, or starts a new page
+    // when the section would begin past the last line.
+    void skipEmptyLine() {
+        printLine_ += 2;
+        if (printLine_ > LastPrintLine) {
+            newPage();
+        }
+    }
+
+    // A page break taken after the last text leaves a page with nothing on
+    // it; it is dropped instead of coming out of the printer as a blank sheet.
+    PrintLayout finish() && {
+        if (pages_.size() > 1 && pages_.back().lines.empty()) {
+            pages_.pop_back();
+        }
+        return std::move(pages_);
+    }
+
+private:
+    void newPage() {
+        pages_.emplace_back();
+        printLine_ = 1;
+    }
+
+    PrintLayout pages_;
+    std::int32_t printLine_ = 1;
+    bool bold_ = false;
+    bool underline_ = false;
+};
+
+// Places texts three to a row in columns 1, 2, 3, moving to the next line
+// after the third.
+class RowFiller {
+public:
+    explicit RowFiller(PrintJob& job) : job_(job) {}
+
+    void place(std::string text) {
+        static constexpr std::int32_t columns[] = {PrintColumn1, PrintColumn2, PrintColumn3};
+        job_.print(columns[column_], std::move(text));
+        if (++column_ == 3) {
+            column_ = 0;
+            job_.NextPrintLine();
+        }
+    }
+
+    // Ends a row that is only partly filled.
+    void finishRow() {
+        if (column_ > 0) {
+            job_.NextPrintLine();
+            column_ = 0;
+        }
+    }
+
+private:
+    PrintJob& job_;
+    int column_ = 0;
+};
+
+void printListSection(PrintJob& job, std::int32_t NornCount,
+                      const std::vector<std::string>& NornListEntries) {
+    job.setStyle(true, false);
+    job.print(PrintColumn1, "LISTE ALLER " + std::to_string(NornCount) + " NORNS:");
+    job.setStyle(false, false);
+    for (std::size_t i = 0; i < NornListEntries.size(); ++i) {
+        if (i % 3 == 0) {
+            job.NextPrintLine();
+        }
+        static constexpr std::int32_t columns[] = {PrintColumn1, PrintColumn2, PrintColumn3};
+        job.print(columns[i % 3], NornListEntries[i]);
+    }
+}
+
+// The table's records grouped the two ways a family block looks them up,
+// each group in table order. The keys are views into the table.
+class FamilyIndex {
+public:
+    struct Child {
+        std::size_t record;
+        bool byFatherName; // the norn is the child's father by name; else its mother
+    };
+
+    explicit FamilyIndex(const std::vector<NornRecord>& table) {
+        byMotherMoniker_.reserve(table.size());
+        byParentName_.reserve(table.size());
+        for (std::size_t j = 0; j < table.size(); ++j) {
+            const NornRecord& record = table[j];
+            byMotherMoniker_[record.MotherMoniker].push_back(j);
+            byParentName_[record.FatherName].push_back(Child{j, true});
+            // A child whose parents bear the same name is listed once, as the
+            // father's, like the per-record scan does.
+            if (record.MotherName != record.FatherName) {
+                byParentName_[record.MotherName].push_back(Child{j, false});
+            }
+        }
+    }
+
+    const std::vector<std::size_t>& sameMother(const NornRecord& norn) const {
+        return byMotherMoniker_.find(norn.MotherMoniker)->second;
+    }
+
+    const std::vector<Child>& childrenOf(const NornRecord& norn) const {
+        static const std::vector<Child> none;
+        const auto found = byParentName_.find(norn.Name);
+        return found == byParentName_.end() ? none : found->second;
+    }
+
+private:
+    std::unordered_map<std::string_view, std::vector<std::size_t>> byMotherMoniker_;
+    std::unordered_map<std::string_view, std::vector<Child>> byParentName_;
+};
+
+void printFamilyBlock(PrintJob& job, const std::vector<NornRecord>& table, const FamilyIndex& index,
+                      const NornRecord& norn) {
+    job.setStyle(false, true);
+    job.print(PrintColumn1, "NORN: " + norn.Name + " (" + std::to_string(norn.Generation) + ")");
+    job.setStyle(false, false);
+    job.print(PrintColumn2, "Mutter: " + norn.MotherName);
+    job.print(PrintColumn3, "Vater: " + norn.FatherName);
+    job.NextPrintLine();
+
+    RowFiller siblings(job);
+    bool started = false;
+    for (std::size_t j : index.sameMother(norn)) {
+        const NornRecord& sibling = table[j];
+        if (sibling.Name == norn.Name) {
+            continue;
+        }
+        siblings.place(started ? sibling.Name : "Geschwister: " + sibling.Name);
+        started = true;
+    }
+    siblings.finishRow();
+
+    RowFiller children(job);
+    started = false;
+    for (const FamilyIndex::Child& child : index.childrenOf(norn)) {
+        const NornRecord& record = table[child.record];
+        if (!started) {
+            job.print(PrintColumn1, "Kinder:");
+            job.NextPrintLine();
+            started = true;
+        }
+        children.place(record.Name + "(" +
+                       (child.byFatherName ? record.MotherName : record.FatherName) + ")");
+    }
+    children.finishRow();
+
+    job.NextPrintLine();
+}
+
+void printFamilies(PrintJob& job, const std::vector<NornRecord>& NornTable) {
+    job.setStyle(true, false);
+    job.print(PrintColumn1, "NORN-FAMILIEN:");
+    job.setStyle(false, false);
+    job.NextPrintLine();
+    const FamilyIndex index(NornTable);
+    for (const NornRecord& norn : NornTable) {
+        printFamilyBlock(job, NornTable, index, norn);
+    }
+}
+
+} // namespace
+
+PrintLayout PrintNornList(std::int32_t NornCount, const std::vector<std::string>& NornListEntries) {
+    PrintJob job;
+    printListSection(job, NornCount, NornListEntries);
+    return std::move(job).finish();
+}
+
+PrintLayout PrintNornFamilies(const std::vector<NornRecord>& NornTable) {
+    PrintJob job;
+    printFamilies(job, NornTable);
+    return std::move(job).finish();
+}
+
+PrintLayout PrintListAndFamilies(const std::vector<NornRecord>& NornTable,
+                                 const std::vector<std::string>& NornListEntries) {
+    PrintJob job;
+    printListSection(job, static_cast<std::int32_t>(NornTable.size()), NornListEntries);
+    job.skipEmptyLine();
+    printFamilies(job, NornTable);
+    return std::move(job).finish();
+}
+
+} // namespace sippora
