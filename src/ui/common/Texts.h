@@ -117,6 +117,26 @@ inline constexpr UiText PhotoPlural{" Fotos", " Photos"};
 inline constexpr UiText SpeichBit{"&Speichern", "&Save"};
 inline constexpr UiText EnterFileName{"Bitte geben Sie einen Dateinamen ein!",
                                       "Bitte geben Sie einen Dateinamen ein!"};
+inline constexpr UiText PhotoOkBt{"&OK", "&OK"};
+inline constexpr UiText Film{"'&Film'", "'&Film'"};
+inline constexpr UiText Stop{"S&top", "S&top"};
+// Accessible names of the photo window's controls without a caption.
+inline constexpr UiText PhotoPicture{"Foto", "Photo"};
+inline constexpr UiText PreviousPhoto{"Vorheriges Foto", "Previous photo"};
+inline constexpr UiText NextPhoto{"Nächstes Foto", "Next photo"};
+inline constexpr UiText SlideShowSpeed{"Tempo der Diashow", "Slide show speed"};
+inline constexpr UiText PhotoNumber{"Fotonummer", "Photo number"};
+// Damaged photo files and a failed save (%1, %2 filled in where shown).
+inline constexpr UiText PaletteShort{
+    "Die Datei palette.dta ist unvollständig: nur %1 von 256 Farben konnten gelesen werden.",
+    "The file palette.dta is incomplete: only %1 of 256 colours could be read."};
+inline constexpr UiText AlbumDamaged{
+    "Das Album ist beschädigt: nicht alle Fotos konnten gelesen werden.",
+    "The album is damaged: not all photos could be read."};
+inline constexpr UiText AlbumTooLarge{"Das Album enthält %1 Fotos, gezeigt werden nur die ersten %2.",
+                                      "The album holds %1 photos; only the first %2 are shown."};
+inline constexpr UiText PhotoNotSaved{"Das Foto konnte nicht als %1 gespeichert werden: %2",
+                                      "The photo could not be saved as %1: %2"};
 
 // Parent entry.
 inline constexpr UiText InputCaption{"Eingabe", "Input"};
