@@ -1,0 +1,67 @@
+// The whole printout of the largest register (65,535 norns): the norn list
+// and every norn's family block, laid out in well under a second.
+
+#include "core/data/FamilyLinking.h"
+#include "core/printing/NornPrintout.h"
+#include "core/statistics/BredNornTable.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace sippora;
+
+const std::vector<NornRecord>& linkedTable() {
+    static const auto table = [] {
+        auto linked = testing::breedRegisterTable(65535);
+        LinkParents(linked);
+        LevelSiblings(linked);
+        return linked;
+    }();
+    return table;
+}
+
+std::vector<std::string> listEntries(const std::vector<NornRecord>& table) {
+    std::vector<std::string> entries;
+    entries.reserve(table.size());
+    for (const NornRecord& r : table) {
+        entries.push_back(r.Name);
+    }
+    return entries;
+}
+
+void countOutput(benchmark::State& state, const PrintLayout& layout) {
+    std::size_t lines = 0;
+    for (const PrintedPage& page : layout) {
+        lines += page.lines.size();
+    }
+    state.counters["pages"] = static_cast<double>(layout.size());
+    state.counters["texts"] = static_cast<double>(lines);
+}
+
+void BM_PrintNornFamilies(benchmark::State& state) {
+    const auto& table = linkedTable();
+    PrintLayout layout;
+    for (auto _ : state) {
+        layout = PrintNornFamilies(table);
+        benchmark::DoNotOptimize(layout.data());
+    }
+    countOutput(state, layout);
+}
+BENCHMARK(BM_PrintNornFamilies)->Unit(benchmark::kMillisecond);
+
+void BM_PrintListAndFamilies(benchmark::State& state) {
+    const auto& table = linkedTable();
+    const auto entries = listEntries(table);
+    PrintLayout layout;
+    for (auto _ : state) {
+        layout = PrintListAndFamilies(table, entries);
+        benchmark::DoNotOptimize(layout.data());
+    }
+    countOutput(state, layout);
+}
+BENCHMARK(BM_PrintListAndFamilies)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
