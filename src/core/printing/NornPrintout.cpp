@@ -9,6 +9,8 @@
 namespace sippora {
 namespace {
 
+constexpr std::int32_t Columns[] = {PrintColumn1, PrintColumn2, PrintColumn3};
+
 // The state of one print job as the printer sees it: the pages so far, the
 // current line and the font style in use, which carries over a page break.
 class PrintJob {
@@ -71,8 +73,7 @@ public:
     explicit RowFiller(PrintJob& job) : job_(job) {}
 
     void place(std::string text) {
-        static constexpr std::int32_t columns[] = {PrintColumn1, PrintColumn2, PrintColumn3};
-        job_.print(columns[column_], std::move(text));
+        job_.print(Columns[column_], std::move(text));
         if (++column_ == 3) {
             column_ = 0;
             job_.NextPrintLine();
@@ -89,7 +90,7 @@ public:
 
 private:
     PrintJob& job_;
-    int column_ = 0;
+    std::size_t column_ = 0;
 };
 
 void printListSection(PrintJob& job, std::int32_t NornCount,
@@ -101,8 +102,7 @@ void printListSection(PrintJob& job, std::int32_t NornCount,
         if (i % 3 == 0) {
             job.NextPrintLine();
         }
-        static constexpr std::int32_t columns[] = {PrintColumn1, PrintColumn2, PrintColumn3};
-        job.print(columns[i % 3], NornListEntries[i]);
+        job.print(Columns[i % 3], NornListEntries[i]);
     }
 }
 
@@ -130,6 +130,7 @@ public:
         }
     }
 
+    // norn is a record of the indexed table, so its own group is there.
     const std::vector<std::size_t>& sameMother(const NornRecord& norn) const {
         return byMotherMoniker_.find(norn.MotherMoniker)->second;
     }

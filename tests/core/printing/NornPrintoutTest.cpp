@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <random>
 
 namespace sippora {
@@ -131,6 +132,8 @@ struct GapCase {
     const char* label;
     std::size_t listEntries;
     Lines heading; // where "NORN-FAMILIEN:" and the first block's header land
+
+    friend void PrintTo(const GapCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class ListAndFamiliesGap : public ::testing::TestWithParam<GapCase> {};

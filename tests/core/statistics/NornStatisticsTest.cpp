@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <numeric>
+#include <ostream>
 #include <random>
 
 namespace sippora {
@@ -27,6 +28,8 @@ struct PartnerCase {
     std::vector<NornRecord> table;
     // Expected classes of the first record, the parent under test.
     std::int32_t mothersOne, mothersMore, fathersOne, fathersMore;
+
+    friend void PrintTo(const PartnerCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class PartnerClassification : public ::testing::TestWithParam<PartnerCase> {};

@@ -1,6 +1,7 @@
 #include "core/statistics/PercentText.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace sippora {
 namespace {
@@ -11,6 +12,8 @@ struct PercentCase {
     std::int32_t total;
     char separator;
     const char* text;
+
+    friend void PrintTo(const PercentCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class PercentTexts : public ::testing::TestWithParam<PercentCase> {};
