@@ -19,10 +19,10 @@ Bytes RegisterBytes(const Population& population);
 // as numbers, then N name texts.
 Bytes AlbumBytes(const Population& population);
 
-// "<name>.exp": the "Creature" tag, norn.ExportDataSize bytes of made-up
-// creature data, the norn's record, then the "CGenome" tag with made-up
-// genome bytes (twice for a pregnant norn). The data after offset 82,000
-// holds no byte 8 before the record.
+// "<name>.exp": the "Creature" tag and made-up creature data up to offset
+// norn.ExportDataSize, the norn's record, then the "CGenome" tag with made-up
+// genome bytes (twice for a pregnant norn). Between offset 82,001 and the
+// record no byte is 8, as in the game's files.
 Bytes ExportBytes(const SampleNorn& norn);
 
 } // namespace sippora::sample

@@ -2,6 +2,7 @@
 
 #include "core/data/GameFiles.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,8 @@ std::string MonikerText(std::string_view fourCharacters);
 
 // The inverse of MonikerText; the empty text when hex is not 8 hex digits.
 std::string FourCharacterMoniker(std::string_view hex);
+
+// A time as the game writes it: "18:08 Jun 02 2020".
+std::string GameTimeText(std::int64_t minutesSince1970);
 
 } // namespace sippora::sample

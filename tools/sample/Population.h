@@ -20,10 +20,11 @@ struct SampleNorn {
     std::string Name;          // may repeat another norn's name
     std::string FatherMoniker; // a norn's, an egg genome's ("dad1".."dad6"), unknown, or empty
     std::string MotherMoniker;
-    std::string BirthTime; // like "18:08 Jun 02 2020"
+    std::string BirthTime; // like "18:08 Jun 02 2020"; BirthMinutes as the game writes it
     std::string Birthplace;
     std::array<std::string, 4> Owner; // mostly empty
 
+    std::int64_t BirthMinutes = 0; // since 1970-01-01 00:00
     bool Female = false;
     // The records whose monikers the entry names as parents; NoNorn for an
     // egg genome, an import's missing parent, a wrong or an empty moniker.
@@ -40,8 +41,8 @@ struct SampleNorn {
 
     // Photos in its "<moniker>.Photo Album"; -1 when it has no album file.
     int PhotoCount = -1;
-    // Written as "<name>.exp" when ExportDataSize > 0: the size of the made-up
-    // creature data before the norn's record.
+    // Written as "<name>.exp" when above 0: where the norn's record begins in
+    // that file, after the "Creature" tag and made-up creature data.
     std::size_t ExportDataSize = 0;
     bool Pregnant = false; // its export file holds a second genome
 

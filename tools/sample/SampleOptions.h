@@ -11,10 +11,10 @@ struct SampleOptions {
     std::uint64_t Seed = 1;
     // Entries of the register. 0 gives a fresh installation: a 0-byte
     // register and a 0-byte Album.
-    std::size_t Size = 300;
+    std::size_t Size = 250;
     // Generations of the longest line of ancestors. At least 2 needs
     // Size >= Depth + 1 (two founders, then one norn per generation).
-    std::int32_t Depth = 18;
+    std::int32_t Depth = 20;
 
     // The most photo albums and export files written; the population picks
     // its photographed and exported norns within these limits.
@@ -34,7 +34,7 @@ struct SampleOptions {
     // A 64-bit Wine prefix keeps the 32-bit game's key under Wow6432Node.
     bool Win64Prefix = true;
 
-    // The README's sample: a few hundred norns over 18 generations.
+    // The README's sample: 250 norns over 20 generations.
     static SampleOptions Demo();
     // Exactly 65,535 entries, the most the register's 2-byte count holds.
     static SampleOptions Huge();

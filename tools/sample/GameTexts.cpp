@@ -1,0 +1,96 @@
+#include "sample/GameTexts.h"
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+
+namespace sippora::sample {
+
+namespace {
+
+void appendLittleEndian(Bytes& out, std::uint64_t value, int byteCount) {
+    for (int i = 0; i < byteCount; ++i) {
+        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    }
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+} // namespace
+
+void AppendGameText(Bytes& out, std::string_view text) {
+    const std::size_t length = text.size();
+    if (length < 0xff) {
+        out.push_back(static_cast<std::uint8_t>(length));
+    } else if (length < 0xffff) {
+        out.push_back(0xff);
+        appendLittleEndian(out, length, 2);
+    } else {
+        out.insert(out.end(), {0xff, 0xff, 0xff});
+        appendLittleEndian(out, length, 4);
+    }
+    out.insert(out.end(), text.begin(), text.end());
+}
+
+std::string MonikerText(std::string_view fourCharacters) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4 && i < fourCharacters.size(); ++i) {
+        value |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(fourCharacters[i]))
+                 << (8 * i);
+    }
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(value));
+    return hex;
+}
+
+std::string FourCharacterMoniker(std::string_view hex) {
+    if (hex.size() != 8) {
+        return {};
+    }
+    std::uint32_t value = 0;
+    for (char c : hex) {
+        const int digit = hexDigit(c);
+        if (digit < 0) {
+            return {};
+        }
+        value = (value << 4) | static_cast<std::uint32_t>(digit);
+    }
+    std::string characters(4, '\0');
+    for (std::size_t i = 0; i < 4; ++i) {
+        characters[i] = static_cast<char>((value >> (8 * i)) & 0xff);
+    }
+    return characters;
+}
+
+std::string GameTimeText(std::int64_t minutesSince1970) {
+    static constexpr const char* MonthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const std::int64_t minutesPerDay = 24 * 60;
+    std::int64_t days = minutesSince1970 / minutesPerDay;
+    std::int64_t minuteOfDay = minutesSince1970 % minutesPerDay;
+    if (minuteOfDay < 0) {
+        minuteOfDay += minutesPerDay;
+        --days;
+    }
+    const std::chrono::year_month_day date{
+        std::chrono::sys_days{std::chrono::days{static_cast<int>(days)}}};
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d %s %02u %04d", static_cast<int>(minuteOfDay / 60),
+                  static_cast<int>(minuteOfDay % 60),
+                  MonthNames[static_cast<unsigned>(date.month()) - 1],
+                  static_cast<unsigned>(date.day()), static_cast<int>(date.year()));
+    return text;
+}
+
+} // namespace sippora::sample
