@@ -1,0 +1,42 @@
+#include "core/data/GameDirectory.h"
+
+namespace sippora {
+namespace {
+
+bool isAsciiLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool hasDriveLetter(std::string_view path) {
+    return path.size() >= 2 && isAsciiLetter(path[0]) && path[1] == ':';
+}
+
+bool isSeparator(char c) {
+    return c == '\\' || c == '/';
+}
+
+} // namespace
+
+std::string ResolveGameDirectory(std::string_view value, std::string_view mainDirectory) {
+    if (hasDriveLetter(value) || (!value.empty() && value.front() == '/')) {
+        return std::string(value);
+    }
+    if (!value.empty() && value.front() == '\\') {
+        // "\\server\share" and a drive-rooted "\Sounds" both keep their root;
+        // the latter lies on the game's drive, as Windows would find it when
+        // the game's drive is the current one.
+        const bool unc = value.size() >= 2 && value[1] == '\\';
+        if (!unc && hasDriveLetter(mainDirectory)) {
+            return std::string(mainDirectory.substr(0, 2)) + std::string(value);
+        }
+        return std::string(value);
+    }
+    std::string resolved(mainDirectory);
+    if (!resolved.empty() && !isSeparator(resolved.back()) && !value.empty()) {
+        resolved += '\\';
+    }
+    resolved += value;
+    return resolved;
+}
+
+} // namespace sippora

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/data/GameFiles.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace sippora {
+
+// Whole-file reads and in-place patches of the game's files under the share
+// rules the game expects, on host paths (see HostPathMapper).
+//
+// Windows: the file is opened with FILE_SHARE_READ, so while it is open
+// others may only read it, and an open fails while another process writes it.
+//
+// Linux: the same rule through open-file-description (OFD) locks on the
+// whole file: a reader holds a read lock, a patch an exclusive write lock;
+// either open fails at once when another process holds a conflicting lock.
+// These locks are advisory. Other copies of this program and every tool that
+// takes POSIX or OFD locks see them; the game running under Wine does not,
+// because Wine keeps Windows share modes inside wineserver and does not
+// translate them into locks on the host's files (nor honour locks taken
+// outside Wine). On a file system that cannot lock at all the file is used
+// without the lock.
+
+using PatchFunction = std::function<std::optional<BytePatch>(std::span<const std::uint8_t>)>;
+
+// True when a regular file (not a folder or device) exists at the path.
+bool isExistingFile(const std::string& hostPath);
+
+// The whole file, read with read access only, so a write-protected file (as
+// copied from a CD) reads as usual. Nothing when it is missing, not a regular
+// file, held by a writer, or a read fails.
+std::optional<Bytes> readSharedFile(const std::string& hostPath);
+
+// Opens the existing file for reading and writing while others may only read
+// it, hands its whole content to `patch` and writes the returned bytes in
+// place within the same open, then flushes them to the disk.
+//
+// NotOpened: missing, not a regular file, write-protected (also for root,
+// as the Windows read-only attribute would be), held by another reader or
+// writer, or unreadable; the file is untouched.
+// NothingWritten: `patch` asked for no change, or for an empty one.
+// Written: the bytes are on the disk.
+// WriteFailed: writing or flushing failed, or the patch would have reached
+// beyond the file's end (then nothing was written); a patch never changes the
+// file's length.
+PatchOutcome patchSharedFile(const std::string& hostPath, const PatchFunction& patch);
+
+} // namespace sippora

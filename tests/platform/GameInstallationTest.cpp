@@ -1,0 +1,223 @@
+#include "platform/GameInstallation.h"
+
+#include "platform/files/SharedFileAccess.h"
+#include "platform/registry/WineRegistry.h"
+#include "support/ChildProcess.h"
+#include "support/TempWinePrefix.h"
+
+#include <chrono>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace sippora {
+namespace {
+
+using testing::ChildProcess;
+using testing::Signal;
+using testing::TempWinePrefix;
+
+const std::string RegisterPath = "C:\\Creatures\\The Register";
+const std::string RegisterContent = "0123456789abcdef";
+
+class GameInstallationFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(prefix.valid());
+        prefix.writeSystemReg(
+            "[Software\\\\Wow6432Node\\\\Millennium Interactive\\\\Creatures\\\\1.0] 1\n"
+            "\"Main Directory\"=\"C:\\\\Creatures\\\\\"\n");
+        prefix.writeFile("drive_c/CREATURES/THE REGISTER", RegisterContent);
+        prefix.writeFile("drive_c/CREATURES/Sounds/x.wav", "");
+    }
+
+    std::string hostPath(const std::string& relative) const {
+        return prefix.root() + "/drive_c/" + relative;
+    }
+
+    void makeReadOnly(const std::string& relative) const {
+        ASSERT_EQ(::chmod(hostPath(relative).c_str(), 0444), 0);
+    }
+
+    std::string contentOf(const std::string& windowsPath) {
+        const auto bytes = installation.ReadFile(windowsPath);
+        return bytes ? std::string(bytes->begin(), bytes->end()) : "<not read>";
+    }
+
+    static PatchFunction replaceAt(std::size_t offset, const std::string& bytes) {
+        return [=](std::span<const std::uint8_t>) {
+            return std::optional(BytePatch{offset, Bytes(bytes.begin(), bytes.end())});
+        };
+    }
+
+    TempWinePrefix prefix;
+    GameInstallation installation{std::make_unique<WineRegistry>(prefix.path()),
+                                  HostPathMapper(prefix.root())};
+};
+
+TEST_F(GameInstallationFiles, RegistryAndFilesThroughTheWindowsPath) {
+    EXPECT_TRUE(installation.GameKeyExists());
+    const std::string main = installation.ReadGameDirectory("Main Directory");
+    EXPECT_EQ(main, "C:\\Creatures\\");
+    EXPECT_TRUE(installation.FileExists(main + "The Register"));
+    EXPECT_EQ(contentOf(main + "the register"), RegisterContent);
+    EXPECT_TRUE(installation.FileExists(main + "sounds\\X.WAV"));
+    EXPECT_FALSE(installation.FileExists(main + "Sounds")); // a folder
+    EXPECT_FALSE(installation.FileExists(main + "Album"));
+    EXPECT_FALSE(installation.ReadFile(main + "Album"));
+    EXPECT_FALSE(installation.ReadFile(main + "Sounds"));
+}
+
+TEST_F(GameInstallationFiles, ReadOnlyFilesAreReadButNeverPatched) {
+    makeReadOnly("CREATURES/THE REGISTER");
+    EXPECT_EQ(contentOf(RegisterPath), RegisterContent);
+    bool patchCalled = false;
+    EXPECT_EQ(installation.PatchFile(RegisterPath,
+                                     [&](std::span<const std::uint8_t>) {
+                                         patchCalled = true;
+                                         return std::optional<BytePatch>();
+                                     }),
+              PatchOutcome::NotOpened);
+    EXPECT_FALSE(patchCalled);
+    EXPECT_EQ(contentOf(RegisterPath), RegisterContent);
+}
+
+TEST_F(GameInstallationFiles, PatchWritesInPlaceAndKeepsTheLength) {
+    std::string seen;
+    const auto outcome =
+        installation.PatchFile(RegisterPath, [&](std::span<const std::uint8_t> content) {
+            seen.assign(content.begin(), content.end());
+            return std::optional(BytePatch{4, Bytes{'W', 'X', 'Y'}});
+        });
+    EXPECT_EQ(outcome, PatchOutcome::Written);
+    EXPECT_EQ(seen, RegisterContent);
+    EXPECT_EQ(contentOf(RegisterPath), "0123WXY789abcdef");
+    // Up to the very last byte is allowed.
+    EXPECT_EQ(installation.PatchFile(RegisterPath, replaceAt(14, "EF")), PatchOutcome::Written);
+    EXPECT_EQ(contentOf(RegisterPath), "0123WXY789abcdEF");
+}
+
+TEST_F(GameInstallationFiles, PatchRefusals) {
+    const struct {
+        const char* label;
+        std::string windowsPath;
+        PatchFunction patch;
+        PatchOutcome expected;
+    } cases[] = {
+        {"NoChangeAsked", RegisterPath,
+         [](std::span<const std::uint8_t>) { return std::optional<BytePatch>(); },
+         PatchOutcome::NothingWritten},
+        {"EmptyReplacement", RegisterPath, replaceAt(3, ""), PatchOutcome::NothingWritten},
+        {"BeyondTheEnd", RegisterPath, replaceAt(15, "xy"), PatchOutcome::WriteFailed},
+        {"OffsetPastTheEnd", RegisterPath, replaceAt(17, "x"), PatchOutcome::WriteFailed},
+        {"HugeOffset", RegisterPath, replaceAt(static_cast<std::size_t>(-1), "x"),
+         PatchOutcome::WriteFailed},
+        {"MissingFile", "C:\\Creatures\\Album", replaceAt(0, "x"), PatchOutcome::NotOpened},
+        {"Folder", "C:\\Creatures\\Sounds", replaceAt(0, "x"), PatchOutcome::NotOpened},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(installation.PatchFile(c.windowsPath, c.patch), c.expected) << c.label;
+        EXPECT_EQ(contentOf(RegisterPath), RegisterContent) << c.label;
+    }
+}
+
+TEST_F(GameInstallationFiles, FifoIsNotAFileAndDoesNotBlock) {
+    ASSERT_EQ(::mkfifo(hostPath("CREATURES/Album").c_str(), 0644), 0);
+    EXPECT_FALSE(installation.FileExists("C:\\Creatures\\Album"));
+    EXPECT_FALSE(installation.ReadFile("C:\\Creatures\\Album"));
+    EXPECT_EQ(installation.PatchFile("C:\\Creatures\\Album", replaceAt(0, "x")),
+              PatchOutcome::NotOpened);
+}
+
+// Another process holds a lock on the register while this one reads or
+// patches it: the share rules of Windows, through locks every copy of the
+// program and every lock-aware tool sees.
+TEST_F(GameInstallationFiles, LocksOfAnotherProcess) {
+    const struct {
+        const char* label;
+        int command; // F_OFD_SETLK, or F_SETLK for a classic POSIX lock
+        short type;
+        bool readAllowed;
+        bool patchAllowed;
+    } cases[] = {
+        {"Reader", F_OFD_SETLK, F_RDLCK, true, false},
+        {"Writer", F_OFD_SETLK, F_WRLCK, false, false},
+        {"ClassicPosixReader", F_SETLK, F_RDLCK, true, false},
+        {"ClassicPosixWriter", F_SETLK, F_WRLCK, false, false},
+    };
+    const std::string path = hostPath("CREATURES/THE REGISTER");
+    for (const auto& c : cases) {
+        Signal locked;
+        Signal release;
+        ChildProcess holder([&] {
+            const int fd = ::open(path.c_str(), O_RDWR);
+            struct flock lock {};
+            lock.l_type = c.type;
+            lock.l_whence = SEEK_SET;
+            if (fd < 0 || ::fcntl(fd, c.command, &lock) != 0) {
+                return 1;
+            }
+            locked.send();
+            release.wait();
+            return 0;
+        });
+        ASSERT_TRUE(holder.started());
+        ASSERT_TRUE(locked.wait()) << c.label;
+        EXPECT_EQ(installation.ReadFile(RegisterPath).has_value(), c.readAllowed) << c.label;
+        EXPECT_EQ(installation.PatchFile(RegisterPath, replaceAt(0, "X")),
+                  c.patchAllowed ? PatchOutcome::Written : PatchOutcome::NotOpened)
+            << c.label;
+        release.send();
+        EXPECT_EQ(holder.exitCode(), 0) << c.label;
+        // Once the holder is gone the file is free again.
+        EXPECT_EQ(contentOf(RegisterPath), RegisterContent) << c.label;
+    }
+}
+
+// One process patches, holding the file for the whole read-patch-write,
+// while another tries to read and patch; afterwards the other sees the bytes.
+TEST_F(GameInstallationFiles, PatchHoldsOthersOffUntilItIsDone) {
+    Signal insidePatch;
+    Signal finish;
+    ChildProcess patcher([&] {
+        GameInstallation own(std::make_unique<WineRegistry>(prefix.path()),
+                             HostPathMapper(prefix.root()));
+        const auto outcome = own.PatchFile(RegisterPath, [&](std::span<const std::uint8_t>) {
+            insidePatch.send();
+            finish.wait();
+            return std::optional(BytePatch{0, Bytes{'Z'}});
+        });
+        return outcome == PatchOutcome::Written ? 0 : 1;
+    });
+    ASSERT_TRUE(patcher.started());
+    ASSERT_TRUE(insidePatch.wait());
+    EXPECT_FALSE(installation.ReadFile(RegisterPath));
+    EXPECT_EQ(installation.PatchFile(RegisterPath, replaceAt(1, "Y")), PatchOutcome::NotOpened);
+    finish.send();
+    EXPECT_EQ(patcher.exitCode(), 0);
+    EXPECT_EQ(contentOf(RegisterPath), "Z123456789abcdef");
+}
+
+TEST_F(GameInstallationFiles, KilledHolderLeavesNoLock) {
+    Signal locked;
+    Signal never;
+    ChildProcess holder([&] {
+        GameInstallation own(std::make_unique<WineRegistry>(prefix.path()),
+                             HostPathMapper(prefix.root()));
+        own.PatchFile(RegisterPath, [&](std::span<const std::uint8_t>) {
+            locked.send();
+            never.wait();
+            return std::optional<BytePatch>();
+        });
+        return 0;
+    });
+    ASSERT_TRUE(holder.started());
+    ASSERT_TRUE(locked.wait());
+    EXPECT_FALSE(installation.ReadFile(RegisterPath));
+    holder.kill();
+    EXPECT_EQ(holder.exitCode(), -1);
+    EXPECT_EQ(contentOf(RegisterPath), RegisterContent);
+}
+
+} // namespace
+} // namespace sippora
