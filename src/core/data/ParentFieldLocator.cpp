@@ -1,0 +1,111 @@
+#include "core/data/ParentFieldLocator.h"
+
+#include "core/data/NornRecord.h"
+#include "core/data/RegisterParser.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace sippora {
+
+namespace {
+
+constexpr std::uint8_t MonikerLengthByte = 8;
+constexpr int RecordTexts = 10;
+
+// The archive tag that opens the genome object following the norn's record.
+constexpr std::array<std::uint8_t, 13> GenomeTag = {0xFF, 0xFF, 0x01, 0x00, 0x07, 0x00, 'C',
+                                                    'G',  'e',  'n',  'o',  'm',  'e'};
+
+std::string_view monikerAt(std::span<const std::uint8_t> bytes, std::size_t lengthOffset) {
+    return {reinterpret_cast<const char*>(bytes.data()) + lengthOffset + 1, MonikerLength};
+}
+
+// True when ten texts start at `start`, the first one 8 long, and the last
+// ends exactly at `end`.
+bool isRecordEndingAt(std::span<const std::uint8_t> bytes, std::size_t start, std::size_t end) {
+    if (bytes[start] != MonikerLengthByte)
+        return false;
+    RegisterTextReader reader(bytes.first(end), start);
+    for (int i = 0; i < RecordTexts; ++i)
+        if (!reader.readText())
+            return false;
+    return reader.atEnd();
+}
+
+// The record's start by the genome tag, or nothing.
+std::optional<std::size_t> recordBeforeGenome(std::span<const std::uint8_t> bytes) {
+    const auto tag = std::search(bytes.begin(), bytes.end(), GenomeTag.begin(), GenomeTag.end());
+    if (tag == bytes.end())
+        return std::nullopt;
+    const auto end = static_cast<std::size_t>(tag - bytes.begin());
+    // The nearest start wins: a start inside the record lands on its own text
+    // boundaries and finds fewer than ten texts, so the first fit walking back
+    // from the tag is the record itself, not a chance fit in the creature data.
+    constexpr std::size_t shortestRecord = 1 + MonikerLength + RecordTexts - 1;
+    for (std::size_t start = end >= shortestRecord ? end - shortestRecord + 1 : 0; start-- > 0;)
+        if (isRecordEndingAt(bytes, start, end))
+            return start;
+    return std::nullopt;
+}
+
+// From the moniker's length byte: past the moniker and the name, and past
+// the father's field for the mother, to the wanted field.
+FieldLookup fieldAfterMoniker(std::span<const std::uint8_t> bytes, std::size_t recordOffset,
+                              ParentKind kind, RecordRule rule) {
+    FieldLookup lookup{FieldSearch::FileEndsEarly, rule, {}, recordOffset};
+    RegisterTextReader reader(bytes, recordOffset);
+    if (!reader.skip(1 + MonikerLength) || !reader.readText())
+        return lookup;
+    auto field = reader.readText();
+    if (field && kind == ParentKind::Mother)
+        field = reader.readText();
+    if (!field)
+        return lookup;
+    lookup.Result = FieldSearch::Found;
+    lookup.Field = *field;
+    return lookup;
+}
+
+} // namespace
+
+FieldLookup LocateRegisterParentField(std::span<const std::uint8_t> registerBytes,
+                                      std::string_view childMoniker, ParentKind kind) {
+    if (registerBytes.empty())
+        return {FieldSearch::EmptyRegister, RecordRule::None, {}, 0};
+    const ParsedRegister parsed = ParseRegister(registerBytes);
+    for (const auto& entry : parsed.Entries) {
+        if (entry.Record.Moniker != childMoniker)
+            continue;
+        const TextField& field = kind == ParentKind::Mother ? entry.MotherField : entry.FatherField;
+        return {FieldSearch::Found, RecordRule::Register, field, entry.MonikerOffset};
+    }
+    // An entry past the point where the file ends might have been the one.
+    const auto result = parsed.Truncation ? FieldSearch::FileEndsEarly : FieldSearch::NoEntry;
+    return {result, RecordRule::None, {}, 0};
+}
+
+FieldLookup LocateExportParentField(std::span<const std::uint8_t> exportBytes,
+                                    std::string_view childMoniker, ParentKind kind) {
+    std::size_t recordOffset = 0;
+    RecordRule rule = RecordRule::GenomeTag;
+    if (const auto start = recordBeforeGenome(exportBytes)) {
+        recordOffset = *start;
+    } else {
+        rule = RecordRule::AfterOffset;
+        if (exportBytes.size() < ExportSkippedBytes)
+            return {FieldSearch::ExportTooSmall, RecordRule::None, {}, 0};
+        RegisterTextReader reader(exportBytes, ExportSkippedBytes);
+        if (!reader.seekByte(MonikerLengthByte))
+            return {FieldSearch::NoRecord, RecordRule::None, {}, 0};
+        recordOffset = reader.position();
+        if (exportBytes.size() - recordOffset < 1 + MonikerLength)
+            return {FieldSearch::FileEndsEarly, rule, {}, recordOffset};
+    }
+    if (monikerAt(exportBytes, recordOffset) != childMoniker)
+        return {FieldSearch::OtherNorn, rule, {}, recordOffset};
+    return fieldAfterMoniker(exportBytes, recordOffset, kind, rule);
+}
+
+} // namespace sippora

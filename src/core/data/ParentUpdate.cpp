@@ -1,0 +1,110 @@
+#include "core/data/ParentUpdate.h"
+
+#include "core/data/NornRecord.h"
+#include "core/data/ParentFieldLocator.h"
+
+#include <span>
+
+namespace sippora {
+
+namespace {
+
+constexpr std::size_t LongestFileName = 255;
+
+ParentUpdateOutcome outcomeOf(FieldSearch search) {
+    switch (search) {
+    case FieldSearch::Found:
+        return ParentUpdateOutcome::Done;
+    case FieldSearch::EmptyRegister:
+        return ParentUpdateOutcome::EmptyRegister;
+    case FieldSearch::NoEntry:
+        return ParentUpdateOutcome::NoRegisterEntry;
+    case FieldSearch::OtherNorn:
+        return ParentUpdateOutcome::ExportOtherNorn;
+    case FieldSearch::ExportTooSmall:
+        return ParentUpdateOutcome::ExportTooSmall;
+    case FieldSearch::NoRecord:
+        return ParentUpdateOutcome::ExportNoRecord;
+    case FieldSearch::FileEndsEarly:
+        break;
+    }
+    return ParentUpdateOutcome::FileEndsEarly;
+}
+
+// Opens the file once, finds the field in its content with `locate` and
+// overwrites it there, within the same open.
+template <typename Locate>
+ParentUpdateOutcome patchParentField(GameFiles& files, const std::string& path,
+                                     std::string_view newParentMoniker,
+                                     ParentUpdateOutcome notOpened, Locate locate) {
+    ParentUpdateOutcome outcome = notOpened;
+    const PatchOutcome patched =
+        files.PatchFile(path, [&](std::span<const std::uint8_t> bytes) -> std::optional<BytePatch> {
+            const FieldLookup lookup = locate(bytes);
+            outcome = outcomeOf(lookup.Result);
+            if (lookup.Result != FieldSearch::Found)
+                return std::nullopt;
+            auto patch = MakeParentPatch(lookup.Field, newParentMoniker);
+            if (!patch) {
+                outcome = ParentUpdateOutcome::FieldTooLong;
+                return std::nullopt;
+            }
+            if (patch->Replacement.empty())
+                return std::nullopt;
+            return patch;
+        });
+    switch (patched) {
+    case PatchOutcome::NotOpened:
+        return notOpened;
+    case PatchOutcome::WriteFailed:
+        return ParentUpdateOutcome::WriteFailed;
+    case PatchOutcome::NothingWritten:
+    case PatchOutcome::Written:
+        break;
+    }
+    return outcome;
+}
+
+} // namespace
+
+std::optional<BytePatch> MakeParentPatch(const TextField& field,
+                                         std::string_view newParentMoniker) {
+    if (field.Length > newParentMoniker.size())
+        return std::nullopt;
+    const auto moniker = newParentMoniker.substr(0, field.Length);
+    return BytePatch{field.DataOffset, Bytes(moniker.begin(), moniker.end())};
+}
+
+std::optional<std::string> ExportFileName(std::string_view folder, std::string_view currentName) {
+    if (currentName.find_first_of("\\/:") != std::string_view::npos ||
+        currentName.find("..") != std::string_view::npos)
+        return std::nullopt;
+    std::string name(folder);
+    name += currentName;
+    name += ".exp";
+    return CutText(name, LongestFileName);
+}
+
+ParentUpdateOutcome SetRegisterParent(GameFiles& files, const std::string& mainDirectory,
+                                      std::string_view newParentMoniker,
+                                      std::string_view childMoniker, ParentKind kind) {
+    return patchParentField(files, mainDirectory + "The Register", newParentMoniker,
+                            ParentUpdateOutcome::RegisterNotOpened,
+                            [&](std::span<const std::uint8_t> bytes) {
+                                return LocateRegisterParentField(bytes, childMoniker, kind);
+                            });
+}
+
+ParentUpdateOutcome SetExportParent(GameFiles& files, std::string_view folder,
+                                    std::string_view currentName, std::string_view newParentMoniker,
+                                    std::string_view childMoniker, ParentKind kind) {
+    const auto path = ExportFileName(folder, currentName);
+    if (!path || !files.FileExists(*path))
+        return ParentUpdateOutcome::ExportNotFound;
+    return patchParentField(files, *path, newParentMoniker, ParentUpdateOutcome::ExportNotOpened,
+                            [&](std::span<const std::uint8_t> bytes) {
+                                return LocateExportParentField(bytes, childMoniker, kind);
+                            });
+}
+
+} // namespace sippora

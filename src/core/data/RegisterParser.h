@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/data/NornRecord.h"
+#include "core/data/RegisterTextReader.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace sippora {
+
+// One entry of "The Register" as read: the record it gives the table
+// (Name cut to NameLength, the monikers to MonikerLength, parent names empty,
+// Generation 1, no flags) and where its parent-moniker fields sit in the file,
+// for the in-place updates.
+struct RegisterEntry {
+    NornRecord Record;
+    // The moniker's length byte, where the entry's texts begin.
+    std::size_t MonikerOffset = 0;
+    TextField FatherField;
+    TextField MotherField;
+};
+
+// How the entries were found.
+enum class RegisterLayout {
+    // A file of size 0: no entries.
+    Empty,
+    // The game's own layout: the count, then exactly count entries of ten
+    // texts (moniker, name, father, mother, birth time, birthplace, four
+    // owner texts), every moniker text 8 long, the last one ending the file.
+    Game,
+    // Any other file: before each entry every byte up to the first byte of
+    // value 8 is skipped; an entry is that moniker, the name and the two
+    // parent monikers; bytes after the last entry are not read.
+    Scanned,
+};
+
+// Where a register ended before all the entries its count promises.
+struct RegisterTruncation {
+    // The entry that could not be read completely, counted from 1; 0 when the
+    // file ends inside the count itself.
+    std::int32_t EntryNumber = 0;
+    // The entries the count promises (0 when the count is cut off).
+    std::int32_t EntryCount = 0;
+    // Where the unfinished entry (or the count) began, and the file's size,
+    // which is where the data ran out.
+    std::size_t EntryOffset = 0;
+    std::size_t FileSize = 0;
+
+    bool operator==(const RegisterTruncation&) const = default;
+};
+
+struct ParsedRegister {
+    RegisterLayout Layout = RegisterLayout::Empty;
+    // Only the entries that were read completely, in file order.
+    std::vector<RegisterEntry> Entries;
+    std::optional<RegisterTruncation> Truncation;
+
+    std::vector<NornRecord> records() const;
+};
+
+// Reads the register by the game's layout where the whole file fits it, so an
+// owner's text of length 8 is never taken for a moniker; any other file by
+// scanning for each moniker's length byte.
+ParsedRegister ParseRegister(std::span<const std::uint8_t> bytes);
+
+// The two readings on their own. ParseGameLayout gives nothing unless the
+// whole file fits the game's layout (a file of size 0 does not).
+std::optional<ParsedRegister> ParseGameLayout(std::span<const std::uint8_t> bytes);
+ParsedRegister ParseScannedLayout(std::span<const std::uint8_t> bytes);
+
+// The message shown for a register that ends too early (the start goes on
+// with the entries read). German, like every message of the start, and
+// ASCII only.
+std::string TruncationText(const RegisterTruncation& truncation);
+
+} // namespace sippora

@@ -1,0 +1,324 @@
+#include "core/data/ParentUpdate.h"
+
+#include "core/data/ParentFieldLocator.h"
+#include "core/support/FakeGameFiles.h"
+#include "core/support/GameFileBlobs.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+
+namespace sippora {
+namespace {
+
+using namespace fixtures;
+
+const std::string NewParent = "30444b31";
+const std::string Child = "00000002";
+const std::string RegisterPath = "C:\\Creatures\\The Register";
+
+// Every file is compared whole before and after: exactly the bytes at
+// [offset, offset + expected.size()) may differ, and they must hold `expected`.
+void expectOnlyChanged(const Bytes& before, const Bytes& after, std::size_t offset,
+                       std::string_view expected) {
+    ASSERT_EQ(after.size(), before.size());
+    Bytes wanted = before;
+    std::copy(expected.begin(), expected.end(),
+              wanted.begin() + static_cast<std::ptrdiff_t>(offset));
+    for (std::size_t i = 0; i < before.size(); ++i)
+        ASSERT_EQ(after[i], wanted[i]) << "byte " << i;
+}
+
+const GameRecord Ann{"00000001", "Ann", "316d756d", "33646164"};
+const GameRecord Kid{Child, "Kid", "33646164", "316d756d"};
+
+// A register by the scanning rule: each entry behind two bytes 0, with only
+// the moniker, the name and the parent monikers.
+Bytes scannedRegister(std::uint16_t count,
+                      std::initializer_list<std::array<std::string, 4>> entries) {
+    Bytes out;
+    appendUInt16(out, count);
+    for (const auto& [moniker, name, father, mother] : entries) {
+        out.insert(out.end(), {0, 0});
+        for (const auto* text : {&moniker, &name, &father, &mother})
+            appendText(out, *text);
+    }
+    return out;
+}
+
+Bytes withJonathan() {
+    GameRecord owned = Ann;
+    owned.Owner[2] = "Jonathan";
+    return gameRegister({owned, Kid});
+}
+
+Bytes cutAt(Bytes bytes, std::size_t size) {
+    bytes.resize(size);
+    return bytes;
+}
+
+struct RegisterCase {
+    const char* label;
+    Bytes file;
+    ParentKind kind;
+    ParentUpdateOutcome outcome;
+    std::size_t changedOffset; // where the new moniker's bytes go
+    std::string changedBytes;  // empty: the file stays as it was
+};
+
+class RegisterUpdate : public ::testing::TestWithParam<RegisterCase> {};
+
+TEST_P(RegisterUpdate, ChangesOnlyTheParentField) {
+    const auto& c = GetParam();
+    FakeGameFiles files;
+    files.Files[RegisterPath] = c.file;
+    EXPECT_EQ(SetRegisterParent(files, "C:\\Creatures\\", NewParent, Child, c.kind), c.outcome);
+    expectOnlyChanged(c.file, files.Files[RegisterPath], c.changedOffset, c.changedBytes);
+}
+
+// Game layout: Ann takes bytes 2..69; Kid's father field has its length byte
+// at 83, its mother field at 92.
+INSTANTIATE_TEST_SUITE_P(
+    Found, RegisterUpdate,
+    ::testing::Values(RegisterCase{"MotherOfGameEntry", gameRegister({Ann, Kid}),
+                                   ParentKind::Mother, ParentUpdateOutcome::Done, 93, NewParent},
+                      RegisterCase{"FatherOfGameEntry", gameRegister({Ann, Kid}),
+                                   ParentKind::Father, ParentUpdateOutcome::Done, 84, NewParent},
+                      // The scanning rule would take "Jonathan" for the second moniker.
+                      RegisterCase{"AfterAnOwnerCalledJonathan", withJonathan(), ParentKind::Mother,
+                                   ParentUpdateOutcome::Done, 93 + 8, NewParent},
+                      RegisterCase{"OnlyTheFirstOfTwoEntries", gameRegister({Kid, Kid}),
+                                   ParentKind::Mother, ParentUpdateOutcome::Done, 25, NewParent},
+                      // Kid's fields by the scanning rule: father length byte at 17.
+                      RegisterCase{"EmptyFieldReceivesNothing",
+                                   scannedRegister(1, {{Child, "Kid", "", "316d756d"}}),
+                                   ParentKind::Father, ParentUpdateOutcome::Done, 0, ""},
+                      RegisterCase{"FiveByteFieldReceivesFive",
+                                   scannedRegister(1, {{Child, "Kid", "316d756d", "abcde"}}),
+                                   ParentKind::Mother, ParentUpdateOutcome::Done, 27,
+                                   NewParent.substr(0, 5)},
+                      RegisterCase{"EntryCompleteBeforeTheFileEnds",
+                                   scannedRegister(2, {{Child, "Kid", "316d756d", "33646164"}}),
+                                   ParentKind::Father, ParentUpdateOutcome::Done, 18, NewParent}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+INSTANTIATE_TEST_SUITE_P(
+    NotChanged, RegisterUpdate,
+    ::testing::Values(
+        RegisterCase{
+            "EmptyRegister", {}, ParentKind::Mother, ParentUpdateOutcome::EmptyRegister, 0, ""},
+        RegisterCase{"CountZero", Bytes{0, 0, 8, 'x'}, ParentKind::Mother,
+                     ParentUpdateOutcome::NoRegisterEntry, 0, ""},
+        RegisterCase{"NoEntryWithTheMoniker", gameRegister({Ann}), ParentKind::Father,
+                     ParentUpdateOutcome::NoRegisterEntry, 0, ""},
+        RegisterCase{"FieldLongerThanAMoniker",
+                     scannedRegister(1, {{Child, "Kid", "316d756d", "123456789"}}),
+                     ParentKind::Mother, ParentUpdateOutcome::FieldTooLong, 0, ""},
+        RegisterCase{"EndsBeforeTheEntry", cutAt(gameRegister({Ann, Kid}), 75), ParentKind::Mother,
+                     ParentUpdateOutcome::FileEndsEarly, 0, ""},
+        RegisterCase{"EndsInsideTheField", cutAt(gameRegister({Ann, Kid}), 96), ParentKind::Mother,
+                     ParentUpdateOutcome::FileEndsEarly, 0, ""}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(RegisterUpdate, UnopenableRegisterIsReportedAndLeftAlone) {
+    FakeGameFiles files;
+    EXPECT_EQ(SetRegisterParent(files, "C:\\Creatures\\", NewParent, Child, ParentKind::Mother),
+              ParentUpdateOutcome::RegisterNotOpened);
+    const Bytes file = gameRegister({Ann, Kid});
+    files.Files[RegisterPath] = file;
+    files.ReadOnly.insert(RegisterPath);
+    EXPECT_EQ(SetRegisterParent(files, "C:\\Creatures\\", NewParent, Child, ParentKind::Mother),
+              ParentUpdateOutcome::RegisterNotOpened);
+    EXPECT_EQ(files.Files[RegisterPath], file);
+}
+
+// An export file: the archive tag, creature data of the given size (no byte
+// 8 in it), the record, then the genome's tag and a little of it.
+struct ExportFile {
+    Bytes bytes;
+    std::size_t recordOffset = 0;
+    std::size_t fatherData = 0;
+    std::size_t motherData = 0;
+};
+
+ExportFile exportFile(std::size_t creatureData, const GameRecord& record, bool withGenome = true) {
+    ExportFile file;
+    file.bytes = {0xFF, 0xFF, 0x01, 0x00, 0x08, 0x00};
+    appendBytes(file.bytes, "Creature");
+    file.bytes.resize(file.bytes.size() + creatureData, 0x20);
+    file.recordOffset = file.bytes.size();
+    file.fatherData = file.recordOffset + 9 + 1 + record.Name.size() + 1;
+    file.motherData = file.fatherData + record.FatherMoniker.size() + 1;
+    appendRecord(file.bytes, record);
+    if (withGenome) {
+        file.bytes.insert(file.bytes.end(), {0xFF, 0xFF, 0x01, 0x00, 0x07, 0x00});
+        appendBytes(file.bytes, "CGenome");
+        file.bytes.resize(file.bytes.size() + 300, 0x08);
+    }
+    return file;
+}
+
+TEST(ExportRecord, ShortCreatureDataIsFoundByTheGenomeTag) {
+    const auto file = exportFile(1000, Kid);
+    const auto lookup = LocateExportParentField(file.bytes, Child, ParentKind::Mother);
+    EXPECT_EQ(lookup.Result, FieldSearch::Found);
+    EXPECT_EQ(lookup.Rule, RecordRule::GenomeTag);
+    EXPECT_EQ(lookup.RecordOffset, file.recordOffset);
+    EXPECT_EQ(lookup.Field, (TextField{file.motherData - 1, file.motherData, 8}));
+}
+
+TEST(ExportRecord, StrayByteEightAfterOffset82000DoesNotHideTheRecord) {
+    auto file = exportFile(90000, Kid);
+    file.bytes[82100] = 8;
+    const auto lookup = LocateExportParentField(file.bytes, Child, ParentKind::Father);
+    EXPECT_EQ(lookup.Result, FieldSearch::Found);
+    EXPECT_EQ(lookup.RecordOffset, file.recordOffset);
+    EXPECT_EQ(lookup.Field.DataOffset, file.fatherData);
+}
+
+TEST(ExportRecord, WithoutGenomeTheFirstByteEightAfterOffset82000IsTheRecord) {
+    const auto file = exportFile(85000, Kid, false);
+    const auto lookup = LocateExportParentField(file.bytes, Child, ParentKind::Mother);
+    EXPECT_EQ(lookup.Result, FieldSearch::Found);
+    EXPECT_EQ(lookup.Rule, RecordRule::AfterOffset);
+    EXPECT_EQ(lookup.Field.DataOffset, file.motherData);
+}
+
+struct ExportCase {
+    const char* label;
+    Bytes file;
+    FieldSearch result;
+};
+
+class ExportRecordMissing : public ::testing::TestWithParam<ExportCase> {};
+
+TEST_P(ExportRecordMissing, GivesItsOwnOutcome) {
+    const auto& c = GetParam();
+    EXPECT_EQ(LocateExportParentField(c.file, Child, ParentKind::Mother).Result, c.result);
+}
+
+Bytes blank(std::size_t size) {
+    return Bytes(size, 0x20);
+}
+
+Bytes withByteEightAt(Bytes bytes, std::size_t offset) {
+    bytes[offset] = 8;
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExportRecordMissing,
+    ::testing::Values(ExportCase{"OtherNornBeforeTheGenome", exportFile(1000, Ann).bytes,
+                                 FieldSearch::OtherNorn},
+                      ExportCase{"OtherNornAfterOffset82000", exportFile(85000, Ann, false).bytes,
+                                 FieldSearch::OtherNorn},
+                      ExportCase{"Exactly82000Bytes", blank(82000), FieldSearch::ExportTooSmall},
+                      ExportCase{"NoByteEightAfterOffset82000",
+                                 withByteEightAt(blank(85000), 82000), FieldSearch::NoRecord},
+                      ExportCase{"MonikerCutOff", withByteEightAt(blank(82005), 82001),
+                                 FieldSearch::FileEndsEarly},
+                      ExportCase{"RecordCutOff", cutAt(exportFile(85000, Kid, false).bytes, 85030),
+                                 FieldSearch::FileEndsEarly}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+Bytes realExport() {
+    std::ifstream in(SIPPORA_REAL_FIXTURES "/export-1kcb.exp", std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(ExportUpdate, RealExportFileChangesExactlyTheParentsBytes) {
+    const Bytes real = realExport();
+    ASSERT_EQ(real.size(), 91225u);
+    const auto lookup = LocateExportParentField(real, "42434b31", ParentKind::Mother);
+    EXPECT_EQ(lookup.Rule, RecordRule::GenomeTag);
+    EXPECT_EQ(lookup.RecordOffset, 83177u);
+
+    for (const auto& [kind, offset] :
+         {std::pair{ParentKind::Mother, 83207u}, std::pair{ParentKind::Father, 83198u}}) {
+        FakeGameFiles files;
+        files.Files["C:\\Exports\\<Un Named>.exp"] = real;
+        EXPECT_EQ(
+            SetExportParent(files, "C:\\Exports\\", "<Un Named>", NewParent, "42434b31", kind),
+            ParentUpdateOutcome::Done);
+        expectOnlyChanged(real, files.Files["C:\\Exports\\<Un Named>.exp"], offset, NewParent);
+    }
+}
+
+TEST(ExportUpdate, OutcomesThroughTheFiles) {
+    const Bytes kid = exportFile(1000, Kid).bytes;
+    const std::string path = "C:\\Exports\\Kid +.exp";
+    struct Case {
+        const char* label;
+        std::string currentName;
+        bool readOnly;
+        bool failWrites;
+        ParentUpdateOutcome outcome;
+    };
+    for (const auto& c : {
+             Case{"AlbumMarkInTheName", "Kid +", false, false, ParentUpdateOutcome::Done},
+             Case{"NoSuchFile", "Kid", false, false, ParentUpdateOutcome::ExportNotFound},
+             Case{"ReadOnly", "Kid +", true, false, ParentUpdateOutcome::ExportNotOpened},
+             Case{"WriteFails", "Kid +", false, true, ParentUpdateOutcome::WriteFailed},
+         }) {
+        SCOPED_TRACE(c.label);
+        FakeGameFiles files;
+        files.Files[path] = kid;
+        if (c.readOnly)
+            files.ReadOnly.insert(path);
+        files.FailWrites = c.failWrites;
+        EXPECT_EQ(SetExportParent(files, "C:\\Exports\\", c.currentName, NewParent, Child,
+                                  ParentKind::Father),
+                  c.outcome);
+        if (c.outcome != ParentUpdateOutcome::Done) {
+            EXPECT_EQ(files.Files[path], kid);
+        }
+    }
+}
+
+TEST(ExportUpdate, FieldsThatCannotTakeTheMoniker) {
+    // A field of length 0 takes nothing and still counts as done; one longer
+    // than a moniker is left alone.
+    for (const auto& [mother, outcome] :
+         {std::pair{std::string(), ParentUpdateOutcome::Done},
+          std::pair{std::string("123456789"), ParentUpdateOutcome::FieldTooLong}}) {
+        const Bytes file = exportFile(500, {Child, "Kid", "33646164", mother}).bytes;
+        FakeGameFiles files;
+        files.Files["C:\\Kid.exp"] = file;
+        EXPECT_EQ(SetExportParent(files, "C:\\", "Kid", NewParent, Child, ParentKind::Mother),
+                  outcome);
+        EXPECT_EQ(files.Files["C:\\Kid.exp"], file);
+        EXPECT_EQ(files.PatchCalls, 1);
+    }
+}
+
+TEST(ExportUpdate, NamesThatWouldLeaveTheFolderAreNotFound) {
+    FakeGameFiles files;
+    for (const char* name : {"..\\Kid", "../Kid", "sub\\Kid", "..", "C:Kid"}) {
+        SCOPED_TRACE(name);
+        const std::string path = std::string("C:\\Exports\\") + name + ".exp";
+        files.Files[path] = exportFile(500, Kid).bytes;
+        EXPECT_EQ(
+            SetExportParent(files, "C:\\Exports\\", name, NewParent, Child, ParentKind::Mother),
+            ParentUpdateOutcome::ExportNotFound);
+    }
+    EXPECT_EQ(files.PatchCalls, 0);
+}
+
+TEST(ExportUpdate, FileNameIsCutTo255Characters) {
+    const std::string folder = "C:\\" + std::string(246, 'f') + "\\";
+    EXPECT_EQ(ExportFileName(folder, "Kid"), folder + "Kid.e");
+    EXPECT_EQ(ExportFileName("C:\\", "Kid +"), "C:\\Kid +.exp");
+}
+
+TEST(ParentPatch, WritesTheFirstBytesOfTheMonikerAndNeverMore) {
+    EXPECT_EQ(MakeParentPatch({10, 11, 8}, "30444b31")->Replacement,
+              Bytes(NewParent.begin(), NewParent.end()));
+    EXPECT_EQ(MakeParentPatch({10, 11, 3}, "30444b31")->Replacement, (Bytes{'3', '0', '4'}));
+    EXPECT_EQ(MakeParentPatch({10, 11, 3}, "30444b31")->Offset, 11u);
+    EXPECT_TRUE(MakeParentPatch({10, 11, 0}, "30444b31")->Replacement.empty());
+    EXPECT_FALSE(MakeParentPatch({10, 11, 9}, "30444b31"));
+    EXPECT_FALSE(MakeParentPatch({10, 11, 8}, "3044"));
+}
+
+} // namespace
+} // namespace sippora

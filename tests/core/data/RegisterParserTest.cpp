@@ -1,0 +1,225 @@
+#include "core/data/RegisterParser.h"
+
+#include "core/support/GameFileBlobs.h"
+
+#include <gtest/gtest.h>
+#include <random>
+
+namespace sippora {
+namespace {
+
+using namespace fixtures;
+
+NornRecord readRecord(std::string name, std::string moniker, std::string father,
+                      std::string mother) {
+    NornRecord record;
+    record.Name = std::move(name);
+    record.Moniker = std::move(moniker);
+    record.FatherMoniker = std::move(father);
+    record.MotherMoniker = std::move(mother);
+    return record;
+}
+
+const GameRecord Ann{"00000001", "Ann", "316d756d", "33646164"};
+const GameRecord Ben{"00000002", "Ben", "00000001", "316d756d"};
+
+TEST(RegisterParser, EmptyFileGivesEmptyTableWithoutError) {
+    const auto parsed = ParseRegister({});
+    EXPECT_EQ(parsed.Layout, RegisterLayout::Empty);
+    EXPECT_TRUE(parsed.Entries.empty());
+    EXPECT_FALSE(parsed.Truncation);
+}
+
+TEST(RegisterParser, CountZeroGivesNoEntriesInEitherLayout) {
+    EXPECT_EQ(ParseRegister(Bytes{0, 0}).Layout, RegisterLayout::Game);
+    EXPECT_TRUE(ParseRegister(Bytes{0, 0}).Entries.empty());
+    // Bytes after the last (here: no) entry are not read.
+    const auto trailing = ParseRegister(Bytes{0, 0, 8, 'a', 'b'});
+    EXPECT_EQ(trailing.Layout, RegisterLayout::Scanned);
+    EXPECT_TRUE(trailing.Entries.empty());
+    EXPECT_FALSE(trailing.Truncation);
+}
+
+TEST(RegisterParser, GameLayoutGivesRecordsAndParentFieldOffsets) {
+    const auto parsed = ParseRegister(gameRegister({Ann, Ben}));
+    ASSERT_EQ(parsed.Layout, RegisterLayout::Game);
+    ASSERT_EQ(parsed.Entries.size(), 2u);
+    EXPECT_EQ(parsed.records(),
+              (std::vector{readRecord("Ann", "00000001", "316d756d", "33646164"),
+                           readRecord("Ben", "00000002", "00000001", "316d756d")}));
+    // count 2 | 8 moniker (9) | 3 "Ann" (4) | father length byte at 15.
+    EXPECT_EQ(parsed.Entries[0].MonikerOffset, 2u);
+    EXPECT_EQ(parsed.Entries[0].FatherField, (TextField{15, 16, 8}));
+    EXPECT_EQ(parsed.Entries[0].MotherField, (TextField{24, 25, 8}));
+    // Entry 1 ends after the birth time (18), birthplace (15) and four empty
+    // owner texts.
+    EXPECT_EQ(parsed.Entries[1].MonikerOffset, 33u + 18 + 15 + 4);
+}
+
+TEST(RegisterParser, TextsAreCutToTheirFieldLengths) {
+    const std::string sixty(60, 'x');
+    const auto parsed = ParseRegister(gameRegister({{"00000001", sixty, "316d756d", "33646164"}}));
+    ASSERT_EQ(parsed.Entries.size(), 1u);
+    EXPECT_EQ(parsed.Entries[0].Record.Name, std::string(50, 'x'));
+
+    // A parent moniker of 10 bytes does not fit the game's layout; the
+    // scanning rule reads it and keeps 8.
+    Bytes scanned{1, 0, 8};
+    appendBytes(scanned, "00000001");
+    appendText(scanned, "Ann");
+    appendText(scanned, "0123456789");
+    appendText(scanned, "");
+    const auto cut = ParseRegister(scanned);
+    EXPECT_EQ(cut.Layout, RegisterLayout::Scanned);
+    ASSERT_EQ(cut.Entries.size(), 1u);
+    EXPECT_EQ(cut.Entries[0].Record, readRecord("Ann", "00000001", "01234567", ""));
+    EXPECT_EQ(cut.Entries[0].FatherField, (TextField{15, 16, 10}));
+}
+
+TEST(RegisterParser, LongFormTextsAreReadWholeAndCut) {
+    const std::string longName(300, 'n');
+    const std::string veryLongBirthplace(70000, 'p');
+    GameRecord first{"00000001", longName, "316d756d", "33646164"};
+    first.Birthplace = veryLongBirthplace;
+    const auto parsed = ParseRegister(gameRegister({first, Ben}));
+    ASSERT_EQ(parsed.Layout, RegisterLayout::Game);
+    ASSERT_EQ(parsed.Entries.size(), 2u);
+    EXPECT_EQ(parsed.Entries[0].Record.Name, std::string(50, 'n'));
+    // "Ann" follows the moniker through 255 and a 2-byte length.
+    EXPECT_EQ(parsed.Entries[0].FatherField.LengthOffset, 2u + 9 + 3 + 300);
+    EXPECT_EQ(parsed.Entries[1].Record, readRecord("Ben", "00000002", "00000001", "316d756d"));
+}
+
+// An owner's text of exactly 8 bytes (an owner called Jonathan) is what the
+// scanning rule takes for the next moniker; the game's layout reads past it.
+TEST(RegisterParser, OwnerTextOfLengthEightIsNoMonikerInTheGameLayout) {
+    GameRecord owned = Ann;
+    owned.Owner[0] = "Jonathan";
+    const Bytes file = gameRegister({owned, Ben});
+    const auto parsed = ParseRegister(file);
+    ASSERT_EQ(parsed.Layout, RegisterLayout::Game);
+    EXPECT_EQ(parsed.records()[1], readRecord("Ben", "00000002", "00000001", "316d756d"));
+
+    const auto scanned = ParseScannedLayout(file);
+    ASSERT_EQ(scanned.Entries.size(), 2u);
+    EXPECT_EQ(scanned.Entries[1].Record.Moniker, "Jonathan");
+}
+
+// Where no text after the mother's moniker is 8 long, the scanning rule finds
+// exactly the entries of the game's layout.
+TEST(RegisterParser, BothReadingsAgreeOnGameFilesWithoutEightLongOwnerTexts) {
+    std::mt19937 random(7);
+    const std::string owners[] = {"", "Jo", "Jonathan Smith", "555-12345"};
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(round);
+        Bytes file;
+        const int count = static_cast<int>(random() % 6);
+        appendUInt16(file, static_cast<std::uint16_t>(count));
+        for (int i = 0; i < count; ++i) {
+            GameRecord record{std::to_string(10000000 + random() % 90000000),
+                              std::string(random() % 70, static_cast<char>('a' + i)),
+                              std::to_string(10000000 + random() % 90000000),
+                              std::to_string(10000000 + random() % 90000000)};
+            for (auto& owner : record.Owner)
+                owner = owners[random() % 4];
+            appendRecord(file, record);
+        }
+        const auto game = ParseGameLayout(file);
+        ASSERT_TRUE(game);
+        const auto scanned = ParseScannedLayout(file);
+        EXPECT_FALSE(scanned.Truncation);
+        ASSERT_EQ(scanned.Entries.size(), game->Entries.size());
+        for (std::size_t i = 0; i < game->Entries.size(); ++i) {
+            EXPECT_EQ(scanned.Entries[i].Record, game->Entries[i].Record);
+            EXPECT_EQ(scanned.Entries[i].MonikerOffset, game->Entries[i].MonikerOffset);
+            EXPECT_EQ(scanned.Entries[i].FatherField, game->Entries[i].FatherField);
+            EXPECT_EQ(scanned.Entries[i].MotherField, game->Entries[i].MotherField);
+        }
+    }
+}
+
+TEST(RegisterParser, ScanningSkipsEverythingUpToTheNextByteEight) {
+    // count 2, four zero bytes, entry 1 with an empty mother moniker, then
+    // bytes between the entries (a byte 8 among them starts entry 2).
+    Bytes file{2, 0, 0, 0, 0, 0, 8};
+    appendBytes(file, "00000001");
+    appendText(file, "Ann");
+    appendText(file, "316d756d");
+    appendText(file, "");
+    file.insert(file.end(), {0x11, 0x20, 0x07});
+    file.push_back(8);
+    appendBytes(file, "abcdefgh");
+    appendText(file, "Ben");
+    appendText(file, "00000001");
+    appendText(file, "00000001");
+    file.insert(file.end(), {8, 8, 8}); // after the last entry: not read
+
+    const auto parsed = ParseRegister(file);
+    EXPECT_EQ(parsed.Layout, RegisterLayout::Scanned);
+    EXPECT_FALSE(parsed.Truncation);
+    EXPECT_EQ(parsed.records(),
+              (std::vector{readRecord("Ann", "00000001", "316d756d", ""),
+                           readRecord("Ben", "abcdefgh", "00000001", "00000001")}));
+    EXPECT_EQ(parsed.Entries[0].MonikerOffset, 6u);
+    EXPECT_EQ(parsed.Entries[0].MotherField, (TextField{28, 29, 0}));
+    EXPECT_EQ(parsed.Entries[1].MonikerOffset, 32u);
+}
+
+struct TruncationCase {
+    const char* label;
+    std::size_t keptBytes;
+    std::size_t entriesRead;
+    RegisterTruncation truncation;
+};
+
+class RegisterTruncated : public ::testing::TestWithParam<TruncationCase> {};
+
+// A register of three entries, 33 bytes each in the scanning rule's view
+// (the game's texts after the mother's moniker are left out), cut short.
+TEST_P(RegisterTruncated, KeepsTheCompleteEntriesAndSaysWhereItEnded) {
+    const auto& c = GetParam();
+    Bytes whole{3, 0};
+    for (const char* moniker : {"00000001", "00000002", "00000003"}) {
+        appendText(whole, moniker);
+        appendText(whole, "Ann");
+        appendText(whole, "316d756d");
+        appendText(whole, "33646164");
+    }
+    ASSERT_EQ(whole.size(), 2u + 3 * 31);
+    const Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(c.keptBytes));
+    const auto parsed = ParseRegister(cut);
+    EXPECT_EQ(parsed.Entries.size(), c.entriesRead);
+    ASSERT_TRUE(parsed.Truncation);
+    EXPECT_EQ(*parsed.Truncation, c.truncation);
+    const std::string text = TruncationText(*parsed.Truncation);
+    EXPECT_NE(text.find("Byte " + std::to_string(c.keptBytes)), std::string::npos) << text;
+    if (c.truncation.EntryNumber > 0) {
+        EXPECT_NE(text.find("Eintrag " + std::to_string(c.truncation.EntryNumber) + " von 3"),
+                  std::string::npos)
+            << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RegisterTruncated,
+    ::testing::Values(TruncationCase{"InsideTheCount", 1, 0, {0, 0, 0, 1}},
+                      TruncationCase{"BeforeTheFirstByteEight", 2, 0, {1, 3, 2, 2}},
+                      TruncationCase{"InsideTheFirstMoniker", 7, 0, {1, 3, 2, 7}},
+                      TruncationCase{"InsideTheSecondName", 2 + 31 + 11, 1, {2, 3, 33, 44}},
+                      TruncationCase{"BeforeTheThirdMotherMoniker", 2 + 62 + 22, 2, {3, 3, 64, 86}},
+                      TruncationCase{"OneByteShortOfTheEnd", 2 + 93 - 1, 2, {3, 3, 64, 94}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(RegisterParser, LengthReachingPastTheEndIsNotReadPastTheData) {
+    // The name claims 255 + 1000 bytes; only a few follow.
+    Bytes file{1, 0, 8};
+    appendBytes(file, "00000001");
+    file.insert(file.end(), {255, 0xE8, 0x03, 'A', 'n', 'n'});
+    const auto parsed = ParseRegister(file);
+    EXPECT_TRUE(parsed.Entries.empty());
+    ASSERT_TRUE(parsed.Truncation);
+    EXPECT_EQ(parsed.Truncation->EntryNumber, 1);
+}
+
+} // namespace
+} // namespace sippora

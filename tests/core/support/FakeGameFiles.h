@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/data/GameFiles.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+
+namespace sippora {
+
+// An installation in memory for tests: registry values and files by their
+// Windows path, compared exactly as given. A path in ReadOnly can be read but
+// not patched (as a write-protected file); one in Locked cannot be opened at
+// all (held by another writer).
+class FakeGameFiles : public GameFiles {
+public:
+    bool KeyExists = true;
+    std::map<std::string, std::string, std::less<>> Registry;
+    std::map<std::string, Bytes> Files;
+    std::set<std::string> ReadOnly;
+    std::set<std::string> Locked;
+    bool FailWrites = false;
+    int PatchCalls = 0;
+
+    bool GameKeyExists() override { return KeyExists; }
+
+    std::string ReadGameDirectory(std::string_view valueName) override {
+        if (!KeyExists)
+            return {};
+        const auto found = Registry.find(valueName);
+        return found == Registry.end() ? std::string() : found->second;
+    }
+
+    bool FileExists(const std::string& windowsPath) override { return Files.contains(windowsPath); }
+
+    std::optional<Bytes> ReadFile(const std::string& windowsPath) override {
+        const auto found = Files.find(windowsPath);
+        if (found == Files.end() || Locked.contains(windowsPath))
+            return std::nullopt;
+        return found->second;
+    }
+
+    PatchOutcome
+    PatchFile(const std::string& windowsPath,
+              const std::function<std::optional<BytePatch>(std::span<const std::uint8_t>)>& patch)
+        override {
+        ++PatchCalls;
+        const auto found = Files.find(windowsPath);
+        if (found == Files.end() || Locked.contains(windowsPath) || ReadOnly.contains(windowsPath))
+            return PatchOutcome::NotOpened;
+        Bytes& content = found->second;
+        const auto change = patch(content);
+        if (!change || change->Replacement.empty())
+            return PatchOutcome::NothingWritten;
+        // A patch never changes a file's length; one that would is refused
+        // as a write the file system could not do in place.
+        if (change->Offset > content.size() ||
+            change->Replacement.size() > content.size() - change->Offset || FailWrites)
+            return PatchOutcome::WriteFailed;
+        std::copy(change->Replacement.begin(), change->Replacement.end(),
+                  content.begin() + static_cast<std::ptrdiff_t>(change->Offset));
+        return PatchOutcome::Written;
+    }
+};
+
+} // namespace sippora
