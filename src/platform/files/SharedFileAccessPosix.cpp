@@ -3,10 +3,10 @@
 #include "platform/files/SharedFileAccess.h"
 
 #include <cerrno>
-#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace sippora {
 namespace {
