@@ -1,0 +1,223 @@
+#include "core/familytree/FamilyTree.h"
+
+#include <algorithm>
+#include <deque>
+#include <limits>
+#include <numeric>
+#include <unordered_map>
+
+namespace sippora {
+namespace {
+
+constexpr FamilyTree::Node NoNode = std::numeric_limits<FamilyTree::Node>::max();
+
+std::uint64_t SaturatingAdd(std::uint64_t a, std::uint64_t b) {
+    return a > FamilyTree::SaturatedRows - b ? FamilyTree::SaturatedRows : a + b;
+}
+
+// Gives every distinct text one number, so that the build compares numbers.
+class TextNumbers {
+public:
+    std::uint32_t operator()(std::string_view text) {
+        if (const auto it = numbers_.find(text); it != numbers_.end()) {
+            return it->second;
+        }
+        const auto number = static_cast<std::uint32_t>(texts_.size());
+        // The key views the stored copy, not the caller's text.
+        numbers_.emplace(texts_.emplace_back(text), number);
+        return number;
+    }
+
+    std::vector<std::string> release() {
+        numbers_.clear();
+        return {std::make_move_iterator(texts_.begin()), std::make_move_iterator(texts_.end())};
+    }
+
+private:
+    std::deque<std::string> texts_; // stable addresses for the keys
+    std::unordered_map<std::string_view, std::uint32_t> numbers_;
+};
+
+// One placement of the build: a record c becomes a child of every node whose
+// text is parentText and that was placed before c's turn.
+struct Placement {
+    std::uint32_t parentText;
+    std::uint32_t childText;
+    std::uint32_t turn; // c's position in the table, counted from 1
+};
+
+// The child's text for a norn placed under the parent text `parentName`
+// (its FatherName or its MotherName); `otherParentName` is the other one.
+std::string ChildText(const NornRecord& norn, const std::string& parentName,
+                      const std::string& otherParentName, std::string_view ownSuffix) {
+    if (parentName != UnknownParent) {
+        return norn.Name;
+    }
+    return norn.Name +
+           std::string(otherParentName == UnknownParent ? ParentsUnknownSuffix : ownSuffix);
+}
+
+} // namespace
+
+FamilyTree::FamilyTree(const std::vector<NornRecord>& NornTable) {
+    TextNumbers number;
+    std::vector<Placement> placements;
+    std::vector<std::uint32_t> topLevelTexts;
+    placements.reserve(2 * NornTable.size());
+    for (std::size_t i = 0; i < NornTable.size(); ++i) {
+        const NornRecord& norn = NornTable[i];
+        if (norn.Generation == 1) {
+            topLevelTexts.push_back(number(norn.Name));
+            continue;
+        }
+        const auto turn = static_cast<std::uint32_t>(i + 1);
+        // The father's placement before the mother's: under a node that is
+        // both (a text equal to both names) the father's child comes first.
+        placements.push_back(
+            {number(norn.FatherName),
+             number(ChildText(norn, norn.FatherName, norn.MotherName, FatherUnknownSuffix)), turn});
+        placements.push_back(
+            {number(norn.MotherName),
+             number(ChildText(norn, norn.MotherName, norn.FatherName, MotherUnknownSuffix)), turn});
+    }
+    topLevelTexts.push_back(number(UnknownParent));
+    storedTexts_ = number.release();
+
+    // Node ids: the placements grouped by parent text (a counting sort, stable,
+    // so each group keeps table order), then the top-level nodes. Group t is
+    // the children list of every node with text t, [listStart[t], listStart[t + 1]).
+    const std::size_t textCount = storedTexts_.size();
+    std::vector<Node> listStart(textCount + 1, 0);
+    for (const Placement& p : placements) {
+        ++listStart[p.parentText + 1];
+    }
+    std::partial_sum(listStart.begin(), listStart.end(), listStart.begin());
+
+    std::vector<Node> nodeOfPlacement(placements.size());
+    std::vector<std::uint32_t> turnOfNode(placements.size());
+    {
+        std::vector<Node> next(listStart.begin(), listStart.end() - 1);
+        for (std::size_t k = 0; k < placements.size(); ++k) {
+            const Node id = next[placements[k].parentText]++;
+            nodeOfPlacement[k] = id;
+            turnOfNode[id] = placements[k].turn;
+        }
+    }
+
+    nodes_.resize(placements.size() + topLevelTexts.size());
+    for (std::size_t k = 0; k < placements.size(); ++k) {
+        const Placement& p = placements[k];
+        const Node begin = listStart[p.childText];
+        const Node end = listStart[p.childText + 1];
+        // Only the records after this node's turn reach it.
+        const Node first = static_cast<Node>(
+            std::upper_bound(turnOfNode.begin() + begin, turnOfNode.begin() + end, p.turn) -
+            turnOfNode.begin());
+        nodes_[nodeOfPlacement[k]] = {p.childText, first, end, listStart[p.parentText + 1]};
+    }
+    for (std::size_t row = 0; row < topLevelTexts.size(); ++row) {
+        const std::uint32_t text = topLevelTexts[row];
+        const Node id = static_cast<Node>(placements.size() + row);
+        nodes_[id] = {text, listStart[text], listStart[text + 1], id + 1};
+        topLevel_.push_back(id);
+    }
+
+    // Later placements first; of one record the mother's before the father's,
+    // since the mother's can follow the father's in the same list.
+    bottomUp_.reserve(placements.size());
+    for (auto k = placements.size(); k-- > 0;) {
+        bottomUp_.push_back(nodeOfPlacement[k]);
+    }
+
+    // rows_ of a node is 1 + the rows of its children, a suffix of a list:
+    // rowsFrom[n] holds the rows of n and of the siblings after it.
+    rows_.assign(nodes_.size(), 0);
+    std::vector<std::uint64_t> rowsFrom(placements.size(), 0);
+    const auto childRows = [&](Node node) {
+        const SharedNode& n = nodes_[node];
+        return n.firstChild < n.childrenEnd ? rowsFrom[n.firstChild] : 0;
+    };
+    for (const Node node : bottomUp_) {
+        rows_[node] = SaturatingAdd(1, childRows(node));
+        const bool lastInList = node + 1 >= nodes_[node].siblingsEnd;
+        rowsFrom[node] = SaturatingAdd(rows_[node], lastInList ? 0 : rowsFrom[node + 1]);
+    }
+    for (const Node node : topLevel_) {
+        rows_[node] = SaturatingAdd(1, childRows(node));
+    }
+}
+
+std::uint64_t FamilyTree::totalRows() const {
+    std::uint64_t total = 0;
+    for (const Node node : topLevel_) {
+        total = SaturatingAdd(total, rows_[node]);
+    }
+    return total;
+}
+
+const std::string& FamilyTree::shownText(std::uint32_t text) const {
+    if (switches_.empty()) {
+        return storedTexts_[text];
+    }
+    if (shownTexts_.size() != storedTexts_.size()) {
+        shownTexts_.assign(storedTexts_.size(), std::string());
+        shownSwitches_.assign(storedTexts_.size(), 0);
+    }
+    std::uint32_t& applied = shownSwitches_[text];
+    std::string& shown = shownTexts_[text];
+    if (applied == 0) {
+        shown = storedTexts_[text];
+    }
+    for (; applied < switches_.size(); ++applied) {
+        shown = TranslateTreeText(shown, switches_[applied]);
+    }
+    return shown;
+}
+
+std::optional<FamilyTree::RowPath> FamilyTree::findFirstContaining(std::string_view part) const {
+    if (part.empty() || !hasNodes()) {
+        return std::nullopt;
+    }
+    // Whether a text matches, decided once per distinct text.
+    enum : char { Unknown, Yes, No };
+    std::vector<char> textMatches(storedTexts_.size(), Unknown);
+    const auto matches = [&](Node node) {
+        char& state = textMatches[nodes_[node].text];
+        if (state == Unknown) {
+            state = text(node).find(part) != std::string::npos ? Yes : No;
+        }
+        return state == Yes;
+    };
+
+    // firstFound[n]: the first of n and the siblings after it whose subtree
+    // holds a match, or NoNode. One pass, children before parents.
+    std::vector<Node> firstFound(bottomUp_.size(), NoNode);
+    const auto firstFoundChild = [&](Node node) {
+        const SharedNode& n = nodes_[node];
+        return n.firstChild < n.childrenEnd ? firstFound[n.firstChild] : NoNode;
+    };
+    for (const Node node : bottomUp_) {
+        const bool holdsMatch = matches(node) || firstFoundChild(node) != NoNode;
+        const bool lastInList = node + 1 >= nodes_[node].siblingsEnd;
+        firstFound[node] = holdsMatch ? node : lastInList ? NoNode : firstFound[node + 1];
+    }
+
+    for (std::size_t row = 0; row < topLevel_.size(); ++row) {
+        Node node = topLevel_[row];
+        if (!matches(node) && firstFoundChild(node) == NoNode) {
+            continue;
+        }
+        // Down the first child that holds a match until the node matches
+        // itself; turns rise at every step, so this ends.
+        RowPath path{static_cast<std::uint32_t>(row)};
+        while (!matches(node)) {
+            const Node next = firstFoundChild(node);
+            path.push_back(next - nodes_[node].firstChild);
+            node = next;
+        }
+        return path;
+    }
+    return std::nullopt;
+}
+
+} // namespace sippora
