@@ -1,0 +1,30 @@
+#include "core/data/RegisterReader.h"
+
+#include "core/data/AlbumMarks.h"
+#include "core/data/FamilyLinking.h"
+#include "core/data/GameFiles.h"
+
+namespace sippora {
+
+RegisterReadOutcome ReadRegister(GameFiles& files, NornData& data) {
+    data.MainDirectory = files.ReadGameDirectory("Main Directory");
+    data.NornTable.clear();
+    const auto bytes = files.ReadFile(data.MainDirectory + "The Register");
+    if (!bytes)
+        return {RegisterReadStatus::NotOpened, RegisterLayout::Empty, std::nullopt, {}};
+
+    const ParsedRegister parsed = ParseRegister(*bytes);
+    data.NornTable = parsed.records();
+    RegisterReadOutcome outcome{RegisterReadStatus::Read, parsed.Layout, parsed.Truncation, {}};
+    if (parsed.Truncation) {
+        outcome.Status = RegisterReadStatus::Truncated;
+        outcome.ErrorText = TruncationText(*parsed.Truncation);
+    }
+
+    MarkAlbumNorns(files, data);
+    LinkParents(data.NornTable);
+    LevelSiblings(data.NornTable);
+    return outcome;
+}
+
+} // namespace sippora
