@@ -1,0 +1,112 @@
+#include "ui/mainwindow/FamilyTreeController.h"
+
+#include "core/text/Windows1252.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QScrollBar>
+#include <QTreeView>
+
+namespace sippora {
+
+FamilyTreeController::FamilyTreeController(QTreeView* TreeView1, QObject* parent)
+    : QObject(parent), view_(TreeView1), model_(new FamilyTreeModel(this)) {
+    view_->setModel(model_);
+    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    view_->setIndentation(19);
+    view_->setHeaderHidden(true);
+    view_->setUniformRowHeights(true);
+    // The column as wide as its rows, so that a deep row (19 pixels further
+    // right per level) can be scrolled to instead of being cut off.
+    view_->header()->setStretchLastSection(false);
+    view_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+}
+
+void FamilyTreeController::BuildFamilyTree(const std::vector<NornRecord>& NornTable) {
+    model_->BuildFamilyTree(NornTable);
+}
+
+void FamilyTreeController::deferLayout() {
+    view_->setRootIndex(view_->rootIndex());
+}
+
+void FamilyTreeController::ExpandAll(int rowBound) {
+    deferLayout();
+    struct Level {
+        QModelIndex parent;
+        int next;
+        int count;
+    };
+    int laidOut = model_->rowCount();
+    std::vector<Level> pending{{QModelIndex(), 0, laidOut}};
+    while (!pending.empty()) {
+        Level& level = pending.back();
+        if (level.next == level.count) {
+            pending.pop_back();
+            continue;
+        }
+        const QModelIndex node = model_->index(level.next++, 0, level.parent);
+        const int children = model_->rowCount(node);
+        if (children == 0) {
+            continue;
+        }
+        if (children > rowBound - laidOut) {
+            return;
+        }
+        view_->expand(node);
+        laidOut += children;
+        pending.push_back({node, 0, children});
+    }
+}
+
+bool FamilyTreeController::SelectTreeNode(std::string_view text) {
+    const auto path = model_->tree().findFirstContaining(text);
+    if (!path) {
+        return false;
+    }
+    deferLayout();
+    QModelIndex node;
+    for (const std::uint32_t row : *path) {
+        if (node.isValid()) {
+            view_->expand(node);
+        }
+        node = model_->index(static_cast<int>(row), 0, node);
+    }
+    view_->selectionModel()->setCurrentIndex(node, QItemSelectionModel::ClearAndSelect);
+    view_->scrollTo(node);
+    // scrollTo keeps the column's left edge in view, which leaves a deep
+    // row's text far right of the viewport.
+    const QRect row = view_->visualRect(node);
+    if (row.left() < 0 || row.left() >= view_->viewport()->width()) {
+        QScrollBar* bar = view_->horizontalScrollBar();
+        bar->setValue(bar->value() + row.left() - view_->indentation());
+    }
+    view_->setFocus();
+    return true;
+}
+
+bool FamilyTreeController::SelectTreeNode(const QString& text) {
+    return SelectTreeNode(Utf8ToWindows1252(text.toStdString()));
+}
+
+void FamilyTreeController::enterTreePage(const std::optional<std::string>& selectedNornListEntry) {
+    ExpandAll();
+    if (selectedNornListEntry) {
+        SelectTreeNode(*selectedNornListEntry);
+    }
+}
+
+void FamilyTreeController::switchLanguage(TreeLanguage to) {
+    model_->switchLanguage(to);
+}
+
+std::optional<std::string> FamilyTreeController::selectedNodeText() const {
+    const QModelIndexList selected = view_->selectionModel()->selectedIndexes();
+    if (selected.isEmpty()) {
+        return std::nullopt;
+    }
+    return model_->nodeText(selected.first());
+}
+
+} // namespace sippora

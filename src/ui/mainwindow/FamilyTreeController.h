@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/data/NornRecord.h"
+#include "core/familytree/TreeTextTranslation.h"
+#include "ui/mainwindow/FamilyTreeModel.h"
+
+#include <optional>
+#include <QObject>
+#include <QString>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QTreeView;
+
+namespace sippora {
+
+// The tree page's operations on TreeView1, for the main window:
+//
+//   FormCreate, Aktualisieren1Click (F3)  -> BuildFamilyTree(NornTable)
+//   PageControl1Change, tree page          -> enterTreePage(NornList's selected entry)
+//   NornListClick on the tree page         -> if hasNodes(): SelectTreeNode(CurrentName)
+//   Deutsch1Click / English1Click, step 5  -> switchLanguage(German / English)
+//   TreeView1Click                         -> selectedNodeText(), then NornList's
+//                                             first entry that the text contains
+//
+// Texts cross this interface as the game's Windows-1252 bytes, like the
+// norn table; the QString overload converts from what a widget shows.
+class FamilyTreeController : public QObject {
+    Q_OBJECT
+
+public:
+    // The most rows ExpandAll lays out. The tree of a long inbred line has
+    // more rows than any view can hold (2^98 for 99 generations), so "expand
+    // everything" opens the tree from the top, in top-to-bottom order, as far
+    // as this many rows; the nodes below stay collapsed and open on demand.
+    // A few thousand rows keep expanding and painting well under a tenth of a
+    // second while filling many screens.
+    static constexpr int ExpandAllRowBound = 5000;
+
+    // Gives TreeView1 (not owned) the tree's model and the tree page's
+    // settings: read-only, one selected row at a time, indentation 19, no
+    // header, rows of equal height.
+    explicit FamilyTreeController(QTreeView* TreeView1, QObject* parent = nullptr);
+
+    FamilyTreeModel* model() const { return model_; }
+
+    // Rebuilds the tree from the table; the view shows it collapsed, with
+    // nothing selected, and German suffixes until the next language switch.
+    void BuildFamilyTree(const std::vector<NornRecord>& NornTable);
+
+    // Expands every node reached in top-to-bottom order (a node before its
+    // children, depth first) while the rows laid out stay within rowBound,
+    // and stops at the first node whose children would go beyond it. Nodes
+    // the user collapsed above that point open again; nodes below it keep
+    // their state.
+    void ExpandAll(int rowBound = ExpandAllRowBound);
+
+    // Selects the first node in top-to-bottom order over the whole tree (no
+    // bound: the node may lie far below what ExpandAll opened) whose shown
+    // text contains `text`, case-sensitively; expands the way to it, scrolls
+    // to it and gives TreeView1 the keyboard focus. Returns false, and
+    // changes nothing, when no node matches; an empty text matches none.
+    bool SelectTreeNode(std::string_view text);
+    bool SelectTreeNode(const QString& text);
+
+    // The tree step of PageControl1Change: ExpandAll, then SelectTreeNode
+    // with the entry selected in NornList, if one is.
+    void enterTreePage(const std::optional<std::string>& selectedNornListEntry);
+
+    // The tree texts step of a language switch.
+    void switchLanguage(TreeLanguage to);
+
+    // The selected node's text as shown (Windows-1252), for TreeView1Click;
+    // nothing when no node is selected.
+    std::optional<std::string> selectedNodeText() const;
+
+    // False only before the first build; a built tree always has "?".
+    bool hasNodes() const { return model_->tree().hasNodes(); }
+
+private:
+    // Makes the view lay itself out once, when next needed, instead of after
+    // every single expand(): with a layout pending, QTreeView only records
+    // the expanded indexes.
+    void deferLayout();
+
+    QTreeView* view_;
+    FamilyTreeModel* model_;
+};
+
+} // namespace sippora

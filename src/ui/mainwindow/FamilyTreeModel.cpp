@@ -1,0 +1,132 @@
+#include "ui/mainwindow/FamilyTreeModel.h"
+
+#include "core/text/Windows1252.h"
+
+namespace sippora {
+
+FamilyTreeModel::FamilyTreeModel(QObject* parent) : QAbstractItemModel(parent) {}
+
+FamilyTreeModel::~FamilyTreeModel() = default;
+
+void FamilyTreeModel::BuildFamilyTree(const std::vector<NornRecord>& NornTable) {
+    beginResetModel();
+    topSlots_.clear();
+    rows_.clear();
+    tree_ = FamilyTree(NornTable);
+    endResetModel();
+}
+
+void FamilyTreeModel::switchLanguage(TreeLanguage to) {
+    tree_.switchLanguage(to);
+    // Only rows that were made can be on screen or in a view's caches; each
+    // group of siblings that was opened is announced as one range. A list of
+    // pending groups instead of recursion: the tree can be as deep as the
+    // table is long.
+    std::vector<Row*> pending{nullptr};
+    while (!pending.empty()) {
+        Row* parent = pending.back();
+        pending.pop_back();
+        const auto& siblings = parent ? parent->children : topSlots_;
+        if (siblings.empty()) {
+            continue;
+        }
+        const QModelIndex parentIndex =
+            parent ? createIndex(parent->row, 0, parent) : QModelIndex();
+        emit dataChanged(index(0, 0, parentIndex),
+                         index(static_cast<int>(siblings.size()) - 1, 0, parentIndex),
+                         {Qt::DisplayRole});
+        for (Row* row : siblings) {
+            if (row && !row->children.empty()) {
+                pending.push_back(row);
+            }
+        }
+    }
+}
+
+QModelIndex FamilyTreeModel::indexOfPath(const FamilyTree::RowPath& path) const {
+    QModelIndex at;
+    for (const std::uint32_t row : path) {
+        at = index(static_cast<int>(row), 0, at);
+        if (!at.isValid()) {
+            return {};
+        }
+    }
+    return at;
+}
+
+std::string FamilyTreeModel::nodeText(const QModelIndex& index) const {
+    const Row* row = rowOf(index);
+    return row ? tree_.text(row->node) : std::string();
+}
+
+FamilyTreeModel::Row* FamilyTreeModel::rowOf(const QModelIndex& index) const {
+    return index.isValid() ? static_cast<Row*>(index.internalPointer()) : nullptr;
+}
+
+std::vector<FamilyTreeModel::Row*>& FamilyTreeModel::childSlots(Row* parent) const {
+    auto& siblings = parent ? parent->children : topSlots_;
+    if (siblings.empty()) {
+        siblings.resize(parent ? tree_.childCount(parent->node) : tree_.topLevelCount(), nullptr);
+    }
+    return siblings;
+}
+
+QModelIndex FamilyTreeModel::index(int row, int column, const QModelIndex& parent) const {
+    if (!hasIndex(row, column, parent)) {
+        return {};
+    }
+    Row* parentRow = rowOf(parent);
+    Row*& slot = childSlots(parentRow)[static_cast<std::size_t>(row)];
+    if (!slot) {
+        const auto node = parentRow ? tree_.child(parentRow->node, static_cast<std::size_t>(row))
+                                    : tree_.topLevel(static_cast<std::size_t>(row));
+        slot = &rows_.emplace_back(Row{parentRow, node, row, {}});
+    }
+    return createIndex(row, 0, slot);
+}
+
+QModelIndex FamilyTreeModel::parent(const QModelIndex& child) const {
+    const Row* row = rowOf(child);
+    if (!row || !row->parent) {
+        return {};
+    }
+    return createIndex(row->parent->row, 0, row->parent);
+}
+
+int FamilyTreeModel::rowCount(const QModelIndex& parent) const {
+    if (parent.column() > 0) {
+        return 0;
+    }
+    const Row* row = rowOf(parent);
+    return static_cast<int>(row ? tree_.childCount(row->node) : tree_.topLevelCount());
+}
+
+int FamilyTreeModel::columnCount(const QModelIndex&) const {
+    return 1;
+}
+
+bool FamilyTreeModel::hasChildren(const QModelIndex& parent) const {
+    return rowCount(parent) > 0;
+}
+
+QVariant FamilyTreeModel::data(const QModelIndex& index, int role) const {
+    const Row* row = rowOf(index);
+    if (!row || role != Qt::DisplayRole) {
+        return {};
+    }
+    return QString::fromUtf8(Windows1252ToUtf8(tree_.text(row->node)));
+}
+
+Qt::ItemFlags FamilyTreeModel::flags(const QModelIndex& index) const {
+    const Row* row = rowOf(index);
+    if (!row) {
+        return Qt::NoItemFlags;
+    }
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (tree_.childCount(row->node) == 0) {
+        flags |= Qt::ItemNeverHasChildren;
+    }
+    return flags;
+}
+
+} // namespace sippora

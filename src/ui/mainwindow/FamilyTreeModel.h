@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/data/NornRecord.h"
+#include "core/familytree/FamilyTree.h"
+
+#include <deque>
+#include <optional>
+#include <QAbstractItemModel>
+#include <string>
+#include <vector>
+
+namespace sippora {
+
+// The family tree (TreeView1's model): one read-only column over the shared
+// subtrees of FamilyTree. A norn's branch may stand astronomically often in
+// the tree, so rows are made only when the view asks for them: each row the
+// view has seen is one small object naming its shared node, its parent row
+// and its row number; nothing of a branch is copied per repetition. The rows
+// live until the next build.
+class FamilyTreeModel : public QAbstractItemModel {
+    Q_OBJECT
+
+public:
+    explicit FamilyTreeModel(QObject* parent = nullptr);
+    ~FamilyTreeModel() override;
+
+    // BuildFamilyTree: replaces the whole tree (a model reset; attached views
+    // stay usable and show it collapsed). German suffixes, whatever the
+    // language: a rebuild forgets earlier language switches.
+    void BuildFamilyTree(const std::vector<NornRecord>& NornTable);
+
+    // The tree texts step of a language switch; shown rows are told that
+    // their texts changed, every other row reads translated when shown.
+    void switchLanguage(TreeLanguage to);
+
+    const FamilyTree& tree() const { return tree_; }
+
+    // The row at the end of `path` (top-level row first), or an invalid
+    // index when the path leaves the tree.
+    QModelIndex indexOfPath(const FamilyTree::RowPath& path) const;
+
+    // The row's text as shown, in the game's Windows-1252 bytes.
+    std::string nodeText(const QModelIndex& index) const;
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    bool hasChildren(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    // One row the view has asked for.
+    struct Row {
+        Row* parent; // nullptr at the top level
+        FamilyTree::Node node;
+        int row;
+        std::vector<Row*> children; // sized when the first child is asked for
+    };
+
+    Row* rowOf(const QModelIndex& index) const;
+    std::vector<Row*>& childSlots(Row* parent) const;
+
+    FamilyTree tree_;
+    // Rows are made inside const calls (index() and the like) and stay at
+    // their address, which each QModelIndex carries.
+    mutable std::deque<Row> rows_;
+    mutable std::vector<Row*> topSlots_;
+};
+
+} // namespace sippora
