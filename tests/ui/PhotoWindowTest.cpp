@@ -102,6 +102,7 @@ private slots:
     void stepping();
     void slideShow();
     void savesThePhotoShownAfterStepping();
+    void savesThePhotoShownWhenAsked();
     void saving_data();
     void saving();
 
@@ -321,6 +322,26 @@ void PhotoWindowTest::savesThePhotoShownAfterStepping() {
     QImage readBack(written);
     QVERIFY(!readBack.isNull());
     QCOMPARE(readBack.convertToFormat(QImage::Format_RGB32), photos[1]);
+}
+
+void PhotoWindowTest::savesThePhotoShownWhenAsked() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    PhotoFakeDialogs dialogs;
+    dialogs.saveAnswers.push_back(folder.filePath(QStringLiteral("norn.bmp")));
+    TFotoForm form(nullptr, true, dialogs);
+    const QList<QImage> photos = TestPhotos(3);
+    form.SetPhotos(photos);
+    form.ShowPhoto(0);
+    // A slide-show tick while the file dialog is open.
+    dialogs.whileSaveDialogOpen = [&form] { form.Timer1Timer(); };
+
+    form.SpeichBitClick();
+
+    QCOMPARE(LabelText(form), QStringLiteral("2"));
+    QCOMPARE(
+        QImage(folder.filePath(QStringLiteral("norn.bmp"))).convertToFormat(QImage::Format_RGB32),
+        photos[0]);
 }
 
 void PhotoWindowTest::saving_data() {

@@ -194,6 +194,9 @@ void TFotoForm::Timer1Timer() {
 }
 
 void TFotoForm::SpeichBitClick() {
+    // The photo shown when the user asked to save it; the slide show may
+    // step on while the file dialog is open.
+    const QImage photo = Picture();
     const auto chosen =
         dialogs_.AskSaveFileName(this, QStringLiteral("*.bmp (*.bmp)"), QStringLiteral("bmp"));
     if (!chosen) {
@@ -211,8 +214,7 @@ void TFotoForm::SpeichBitClick() {
     // leaves an existing file as it was.
     QSaveFile file(fileName);
     file.setDirectWriteFallback(true);
-    const bool saved =
-        file.open(QIODevice::WriteOnly) && Picture().save(&file, "BMP") && file.commit();
+    const bool saved = file.open(QIODevice::WriteOnly) && photo.save(&file, "BMP") && file.commit();
     if (!saved) {
         const QString reason = file.errorString();
         file.cancelWriting();

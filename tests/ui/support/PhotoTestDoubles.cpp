@@ -8,6 +8,9 @@ namespace sippora::phototest {
 std::optional<QString> PhotoFakeDialogs::AskSaveFileName(QWidget*, const QString& filter,
                                                          const QString&) {
     saveFilters.append(filter);
+    if (whileSaveDialogOpen) {
+        whileSaveDialogOpen();
+    }
     if (answered_ >= saveAnswers.size()) {
         return std::nullopt;
     }

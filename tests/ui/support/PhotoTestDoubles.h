@@ -8,6 +8,7 @@
 #include "platform/sound/SoundPlayer.h"
 #include "ui/common/UserDialogs.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <QString>
@@ -27,6 +28,8 @@ public:
 
     // The answer of the next save dialogs, in order; cancelled when none is left.
     std::vector<std::optional<QString>> saveAnswers;
+    // Runs while a save dialog is open, before it answers.
+    std::function<void()> whileSaveDialogOpen;
     std::vector<Shown> shown;
     QStringList saveFilters;
 
