@@ -18,11 +18,13 @@ namespace sippora {
 // whole file: a reader holds a read lock, a patch an exclusive write lock;
 // either open fails at once when another process holds a conflicting lock.
 // These locks are advisory. Other copies of this program and every tool that
-// takes POSIX or OFD locks see them; the game running under Wine does not,
-// because Wine keeps Windows share modes inside wineserver and does not
-// translate them into locks on the host's files (nor honour locks taken
-// outside Wine). On a file system that cannot lock at all the file is used
-// without the lock.
+// takes POSIX or OFD locks see them (classic POSIX locks and OFD locks
+// conflict with each other). The game running under Wine does not: Wine keeps
+// the share modes of CreateFile inside wineserver and never turns them into
+// locks on the host's files, so the game may open and write a file while this
+// program reads or patches it, and the reverse. (Only explicit byte-range
+// locks, LockFile, become POSIX locks under Wine.) On a file system that
+// cannot lock at all the file is used without the lock.
 
 using PatchFunction = std::function<std::optional<BytePatch>(std::span<const std::uint8_t>)>;
 
