@@ -32,6 +32,7 @@ inline constexpr UiText ProgramName{"Sippora", "Sippora"};
 inline constexpr UiText InfoCaption{"Info", "Info"};
 inline constexpr UiText InfoComment{"Fröhliches 'Nornen'!", "Happy 'Norning'!"};
 inline constexpr UiText Ok{"OK", "OK"};
+inline constexpr UiText HelpNotFound{"Die Hilfe wurde nicht gefunden!", "The help wasn't found!"};
 
 // Main window: captions that the language switch sets, in its order.
 inline constexpr UiText InitialCaption{"Norns", "Norns"};
@@ -93,18 +94,42 @@ inline constexpr UiText TreeMother{"Mutter", "mother"};
 inline constexpr UiText TreeParents{"Eltern", "parents"};
 
 // Statistics selector entries (index 0..6) and chart texts.
-inline constexpr UiText ComboEntries[7] = {
-    {"Norns/Gen", "Norns/Gen"},         {"Familienstand", "Marital Status"},
-    {"Status", "Status"},               {"Partner w/m", "Partner f/m"},
-    {"Mütter/Gen", "Mothers/Gen"},      {"Väter/Gen", "Fathers/Gen"},
-    {"Kinderlos/Gen", "Childless/Gen"}};
+inline constexpr UiText ComboEntries[7] = {{"Norns/Gen", "Norns/Gen"},
+                                           {"Familienstand", "Marital Status"},
+                                           {"Status", "Status"},
+                                           {"Partner w/m", "Partner f/m"},
+                                           {"Mütter/Gen", "Mothers/Gen"},
+                                           {"Väter/Gen", "Fathers/Gen"},
+                                           {"Kinderlos/Gen", "Childless/Gen"}};
 inline constexpr UiText PrintStatistics{"Statistiken drucken?", "Print statistics?"};
+inline constexpr UiText StatisticsNotSaved{
+    "Die Statistiken konnten nicht als %1 gespeichert werden: %2",
+    "The statistics could not be saved as %1: %2"};
+// Chart legends and point labels.
+inline constexpr UiText ChartNorns{"Norns", "Norns"};
+inline constexpr UiText ChartMothers{"Mütter", "Mothers"};
+inline constexpr UiText ChartFathers{"Väter", "Fathers"};
+inline constexpr UiText ChartSingles{"Singles", "Singles"};
+inline constexpr UiText ChartNoPartner{"Single", "Single"};
+inline constexpr UiText ChartOnePartner{"1Partner", "1Partner"};
+inline constexpr UiText ChartMorePartners{"mehr P", "more P"};
+inline constexpr UiText ChartFemaleOne{"w1P", "f1P"};
+inline constexpr UiText ChartFemaleMore{"w-m", "f-m"};
+inline constexpr UiText ChartMaleOne{"m1P", "m1P"};
+inline constexpr UiText ChartMaleMore{"m-m", "m-m"};
+// Accessible names of the statistics page's controls without a caption.
+inline constexpr UiText StatisticsChartName{"Statistik-Diagramm", "Statistics chart"};
+inline constexpr UiText StatisticsChoice{"Statistik wählen", "Choose statistic"};
 
 // Printed lists.
 inline constexpr UiText PrintList{"Liste der Norns drucken?", "Print list of norns?"};
 inline constexpr UiText PrintFamilies{"Norn-Familien drucken?", "Print nornfamilies?"};
 inline constexpr UiText PrintBoth{"Nornliste und Norn-Familien drucken?",
                                   "Print nornlist and nornfamilies?"};
+// Failed printouts (%1: the printer's name).
+inline constexpr UiText NoPrinter{"Es ist kein Drucker eingerichtet!", "No printer is installed!"};
+inline constexpr UiText PrintRefused{"Der Drucker %1 hat den Druckauftrag abgelehnt!",
+                                     "The printer %1 refused the print job!"};
 
 // Photos.
 inline constexpr UiText PaletteNotOpened{"Fehler beim Öffnen der Datei Nr.2!!!",
@@ -133,8 +158,9 @@ inline constexpr UiText PaletteShort{
 inline constexpr UiText AlbumDamaged{
     "Das Album ist beschädigt: nicht alle Fotos konnten gelesen werden.",
     "The album is damaged: not all photos could be read."};
-inline constexpr UiText AlbumTooLarge{"Das Album enthält %1 Fotos, gezeigt werden nur die ersten %2.",
-                                      "The album holds %1 photos; only the first %2 are shown."};
+inline constexpr UiText AlbumTooLarge{
+    "Das Album enthält %1 Fotos, gezeigt werden nur die ersten %2.",
+    "The album holds %1 photos; only the first %2 are shown."};
 inline constexpr UiText PhotoNotSaved{"Das Foto konnte nicht als %1 gespeichert werden: %2",
                                       "The photo could not be saved as %1: %2"};
 

@@ -1,0 +1,81 @@
+#include "ui/app/SplashScreen.h"
+
+#include "core/data/GameDirectory.h"
+#include "core/data/GameFiles.h"
+#include "platform/sound/SoundPlayer.h"
+#include "ui/common/DesignScale.h"
+#include "ui/common/ProgramPictures.h"
+#include "ui/common/Texts.h"
+#include "ui/common/UserDialogs.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+
+namespace sippora {
+
+TSplashScreen::TSplashScreen(GameFiles& files, SoundPlayer& sound, UserDialogs& dialogs,
+                             QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      files_(files), sound_(sound), dialogs_(dialogs) {
+    setObjectName("SplashScreen");
+    setAttribute(Qt::WA_DeleteOnClose);
+    const DesignScale s(font());
+    setFixedSize(s(319), s(139));
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName("Bevel1");
+    Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Bevel1->setGeometry(s.rect(15, 20, 111, 101));
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName("Image1");
+    Image1->setGeometry(s.rect(20, 25, 100, 93));
+    Image1->setPixmap(ProgramPicture(Image1->size(), devicePixelRatioF()));
+    Image1->setAccessibleName(Pick(Texts::ProgramName, true));
+
+    Label1 = new QLabel(Pick(Texts::ProgramName, true), this);
+    Label1->setObjectName("Label1");
+    QFont title = font();
+    title.setBold(true);
+    title.setPixelSize(s(13));
+    Label1->setFont(title);
+    QPalette red = Label1->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    Label1->setPalette(red);
+    Label1->move(s(150), s(20));
+    Label1->adjustSize();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(DisplayMilliseconds);
+    connect(Timer1, &QTimer::timeout, this, &TSplashScreen::Timer1Timer);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.center() - rect().center());
+    }
+}
+
+bool TSplashScreen::FormCreate() {
+    Timer1->start();
+    if (!files_.GameKeyExists()) {
+        dialogs_.ShowMessage(this, Pick(Texts::GameNotFound, true));
+        return false;
+    }
+    const std::string soundDirectory = ResolveGameDirectory(
+        files_.ReadGameDirectory("Sound Directory"), files_.ReadGameDirectory("Main Directory"));
+    sound_.PlayAsync(soundDirectory + "MU08.wav");
+    return true;
+}
+
+void TSplashScreen::Timer1Timer() {
+    Timer1->stop();
+    hide();
+    close();
+}
+
+} // namespace sippora

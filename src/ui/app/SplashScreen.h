@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QTimer;
+
+namespace sippora {
+
+class GameFiles;
+class SoundPlayer;
+class UserDialogs;
+
+// The splash window shown while the main window reads the register: the
+// program's picture in a sunken frame and its name, without a title bar, on
+// top, centred. It destroys itself 4000 ms after FormCreate, once the event
+// loop runs, so it stays at least until the main window has been shown.
+class TSplashScreen final : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int DisplayMilliseconds = 4000;
+
+    TSplashScreen(GameFiles& files, SoundPlayer& sound, UserDialogs& dialogs,
+                  QWidget* parent = nullptr);
+
+    // Starts the timer, tests that the game is installed and starts the
+    // start sound. False when the game's registry key is missing: the message
+    // has been shown and the program must end.
+    bool FormCreate();
+
+    QLabel* Image1 = nullptr;
+    QFrame* Bevel1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QTimer* Timer1 = nullptr;
+
+private:
+    void Timer1Timer();
+
+    GameFiles& files_;
+    SoundPlayer& sound_;
+    UserDialogs& dialogs_;
+};
+
+} // namespace sippora

@@ -1,0 +1,58 @@
+#include "ui/app/StartSequence.h"
+
+#include "ui/app/SplashScreen.h"
+#include "ui/mainwindow/NornForm.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+
+namespace sippora {
+namespace {
+
+// For the start-up benchmark only: with $SIPPORA_QUIT_WHEN_SHOWN set to 1
+// the program ends as soon as the family page has been painted for the
+// first time, so the time from the process's start to its end is the time
+// until the first norn's family can be seen.
+class QuitWhenPainted final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+int RunStartSequence(const StartServices& services) {
+    QPointer<TSplashScreen> splash =
+        new TSplashScreen(services.Files, services.Sound, services.Dialogs);
+    if (!splash->FormCreate()) {
+        delete splash;
+        return ExitStartFailed;
+    }
+    splash->show();
+    // Painted at once, before the register is read.
+    splash->repaint();
+    QCoreApplication::processEvents();
+
+    TNornForm form({services.Files, services.Dialogs, services.Sound, services.Help});
+    if (form.FormCreate(splash) == FormCreateOutcome::RegisterNotOpened) {
+        delete splash;
+        return ExitStartFailed;
+    }
+
+    QuitWhenPainted quitWhenPainted;
+    if (qEnvironmentVariableIntValue("SIPPORA_QUIT_WHEN_SHOWN") == 1) {
+        form.NornSheet->installEventFilter(&quitWhenPainted);
+    }
+    form.show();
+    const int exitCode = QApplication::exec();
+    delete splash;
+    return exitCode;
+}
+
+} // namespace sippora

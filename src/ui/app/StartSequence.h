@@ -1,0 +1,33 @@
+#pragma once
+
+namespace sippora {
+
+class GameFiles;
+class HelpViewer;
+class SoundPlayer;
+class UserDialogs;
+
+// What the program runs with; made by main() for the real system.
+struct StartServices {
+    GameFiles& Files;
+    UserDialogs& Dialogs;
+    SoundPlayer& Sound;
+    HelpViewer& Help;
+};
+
+// Exit codes of the program.
+enum StartExit : int {
+    ExitNormally = 0,
+    // Another copy runs, the game is not installed, or its register cannot
+    // be opened: the message has been shown and no main window opened.
+    ExitStartFailed = 1,
+};
+
+// The start sequence after the single-instance guard has let this copy run:
+// the splash window (which tests that the game is installed and starts the
+// start sound), the main window's creation while the splash is on the
+// screen, then the event loop until the main window closes. Needs a
+// QApplication; returns the program's exit code.
+int RunStartSequence(const StartServices& services);
+
+} // namespace sippora

@@ -1,0 +1,30 @@
+#include "ui/common/DesignScale.h"
+
+#include <algorithm>
+#include <cmath>
+#include <QFontMetricsF>
+
+namespace sippora {
+namespace {
+
+constexpr double DesignLineHeight = 13.0;
+
+} // namespace
+
+DesignScale::DesignScale(const QFont& font) {
+    const QFontMetricsF metrics(font);
+    factor_ = std::max(1.0, metrics.height() / DesignLineHeight);
+}
+
+int DesignScale::operator()(int designPixels) const {
+    return static_cast<int>(std::lround(designPixels * factor_));
+}
+
+QRect DesignScale::rect(int x, int y, int width, int height) const {
+    const int left = (*this)(x);
+    const int top = (*this)(y);
+    // Scale the far edges too, so neighbouring controls keep their gaps.
+    return QRect(left, top, (*this)(x + width) - left, (*this)(y + height) - top);
+}
+
+} // namespace sippora

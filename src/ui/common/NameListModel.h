@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <QAbstractListModel>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sippora {
+
+// The entries of a list box of norn names: Windows-1252 texts kept as the
+// game wrote them and compared as such; a row's Unicode text is made only
+// when the view asks for it, so a list of 65,535 names costs no widgets.
+//
+// Qt::DisplayRole gives the shown text, RawNameRole the entry's bytes as a
+// QByteArray.
+class NameListModel final : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    static constexpr int RawNameRole = Qt::UserRole + 1;
+    static constexpr int NotFound = -1;
+
+    explicit NameListModel(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+    int count() const { return static_cast<int>(names_.size()); }
+    const std::string& name(int row) const { return names_[static_cast<std::size_t>(row)]; }
+    const std::vector<std::string>& names() const { return names_; }
+
+    void setNames(std::vector<std::string> names);
+    void append(std::string name);
+    void clear();
+    // Deletes the first entry equal to `text`; false when none is.
+    bool removeFirst(std::string_view text);
+    // Puts the entries in the order of the given positions (a permutation).
+    void reorder(const std::vector<std::size_t>& order);
+
+    // The first row, from the top, whose entry ...
+    // ... equals `text` byte for byte;
+    int firstEqual(std::string_view text) const;
+    // ... contains `part`, case-sensitively;
+    int firstContaining(std::string_view part) const;
+    // ... contains `part` with the letters a-z of both turned to capitals;
+    int firstContainingFolded(std::string_view part) const;
+    // ... occurs within `text`, case-sensitively (an empty entry never does).
+    int firstContainedIn(std::string_view text) const;
+
+private:
+    const std::vector<std::string>& foldedNames() const;
+
+    std::vector<std::string> names_;
+    // The entries with a-z capitalised, made on the first folded search and
+    // dropped whenever the entries change.
+    mutable std::vector<std::string> folded_;
+    mutable bool foldedValid_ = false;
+};
+
+} // namespace sippora

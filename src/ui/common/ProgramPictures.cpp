@@ -1,0 +1,175 @@
+#include "ui/common/ProgramPictures.h"
+
+#include <functional>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+namespace sippora {
+namespace {
+
+// Paints into a transparent pixmap whose logical coordinates run from 0 to
+// `design` whatever the size asked for, keeping the aspect ratio and centring.
+QPixmap Paint(QSize size, qreal dpr, QSizeF design, const std::function<void(QPainter&)>& draw) {
+    QPixmap pixmap(size * dpr);
+    pixmap.setDevicePixelRatio(dpr);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal scale = std::min(size.width() / design.width(), size.height() / design.height());
+    p.translate((size.width() - design.width() * scale) / 2,
+                (size.height() - design.height() * scale) / 2);
+    p.scale(scale, scale);
+    draw(p);
+    return pixmap;
+}
+
+void DrawNornHead(QPainter& p) {
+    const QColor fur(0xd9, 0x7c, 0x3c);
+    const QColor furDark(0x9c, 0x4e, 0x1f);
+    const QColor inner(0xf6, 0xbf, 0x97);
+    p.setPen(QPen(furDark, 1.6));
+
+    // Long ears, turned outward.
+    for (int side : {-1, 1}) {
+        p.save();
+        p.translate(50 + side * 20, 34);
+        p.rotate(side * 38);
+        QLinearGradient earShade(0, -30, 0, 10);
+        earShade.setColorAt(0, fur.lighter(110));
+        earShade.setColorAt(1, furDark);
+        p.setBrush(earShade);
+        p.drawEllipse(QRectF(-9, -34, 18, 44));
+        p.setPen(Qt::NoPen);
+        p.setBrush(inner);
+        p.drawEllipse(QRectF(-4.5, -28, 9, 32));
+        p.restore();
+        p.setPen(QPen(furDark, 1.6));
+    }
+
+    // Head.
+    QRadialGradient face(QPointF(44, 46), 40);
+    face.setColorAt(0, QColor(0xf3, 0xa8, 0x68));
+    face.setColorAt(1, fur);
+    p.setBrush(face);
+    p.drawEllipse(QRectF(19, 28, 62, 56));
+
+    // Tuft of hair.
+    QPainterPath tuft;
+    tuft.moveTo(42, 31);
+    tuft.cubicTo(40, 18, 50, 20, 50, 27);
+    tuft.cubicTo(52, 16, 62, 20, 58, 31);
+    p.setBrush(furDark);
+    p.drawPath(tuft);
+
+    // Cheeks.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xff, 0x80, 0x80, 90));
+    p.drawEllipse(QRectF(24, 60, 12, 8));
+    p.drawEllipse(QRectF(64, 60, 12, 8));
+
+    // Eyes.
+    for (qreal x : {38.0, 62.0}) {
+        p.setPen(QPen(furDark, 1.2));
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(x, 52), 8, 9.5);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x3a, 0x22, 0x14));
+        p.drawEllipse(QPointF(x + 1.5, 54), 4.6, 5.4);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(x + 3, 51.5), 1.6, 1.6);
+    }
+
+    // Snout, nose and smile.
+    p.setPen(QPen(furDark, 1.0));
+    p.setBrush(inner);
+    p.drawEllipse(QRectF(38, 62, 24, 17));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x5a, 0x2c, 0x1c));
+    p.drawEllipse(QRectF(46, 63.5, 8, 5));
+    QPainterPath smile;
+    smile.moveTo(43, 71);
+    smile.quadTo(50, 77, 57, 71);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0x5a, 0x2c, 0x1c), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(smile);
+}
+
+void DrawEgg(QPainter& p, QRectF box) {
+    QPainterPath egg;
+    const qreal cx = box.center().x();
+    egg.moveTo(cx, box.top());
+    egg.cubicTo(box.right(), box.top(), box.right() + box.width() * 0.05, box.bottom(), cx,
+                box.bottom());
+    egg.cubicTo(box.left() - box.width() * 0.05, box.bottom(), box.left(), box.top(), cx,
+                box.top());
+    QRadialGradient shell(box.center() - QPointF(box.width() * 0.2, box.height() * 0.2),
+                          box.height() * 0.8);
+    shell.setColorAt(0, QColor(0xff, 0xfb, 0xe8));
+    shell.setColorAt(1, QColor(0xe0, 0xd2, 0xa4));
+    p.setPen(QPen(QColor(0x8a, 0x7a, 0x4a), box.width() * 0.04));
+    p.setBrush(shell);
+    p.drawPath(egg);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x6f, 0xa8, 0x4c));
+    const QPointF spots[] = {{0.35, 0.35}, {0.62, 0.3}, {0.5, 0.55}, {0.3, 0.68}, {0.68, 0.66}};
+    const qreal radius[] = {0.07, 0.05, 0.08, 0.05, 0.06};
+    for (int i = 0; i < 5; ++i) {
+        p.drawEllipse(QPointF(box.left() + spots[i].x() * box.width(),
+                              box.top() + spots[i].y() * box.height()),
+                      radius[i] * box.width(), radius[i] * box.width());
+    }
+}
+
+} // namespace
+
+QPixmap ProgramPicture(QSize size, qreal devicePixelRatio) {
+    return Paint(size, devicePixelRatio, QSizeF(100, 93), DrawNornHead);
+}
+
+QPixmap EggPicture(QSize size, qreal devicePixelRatio) {
+    return Paint(size, devicePixelRatio, QSizeF(64, 54), [](QPainter& p) {
+        // Nest of twigs.
+        p.setPen(QPen(QColor(0x7a, 0x52, 0x2a), 2.2, Qt::SolidLine, Qt::RoundCap));
+        for (int i = 0; i < 7; ++i) {
+            p.drawArc(QRectF(8 + i * 2, 30 + (i % 3), 48 - i * 4, 20), 180 * 16, 180 * 16);
+        }
+        DrawEgg(p, QRectF(20, 4, 24, 36));
+    });
+}
+
+QPixmap FamilyPicture(QSize size, qreal devicePixelRatio) {
+    return Paint(size, devicePixelRatio, QSizeF(64, 54), [](QPainter& p) {
+        const QPointF top(32, 10), left(14, 30), right(50, 30), low(14, 46), low2(32, 46);
+        p.setPen(QPen(QColor(0x55, 0x55, 0x80), 2.4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(top, left);
+        p.drawLine(top, right);
+        p.drawLine(left, low);
+        p.drawLine(left, low2);
+        p.setPen(QPen(QColor(0x9c, 0x4e, 0x1f), 1.4));
+        const QColor colours[] = {QColor(0xd9, 0x7c, 0x3c), QColor(0xe8, 0xa0, 0x60),
+                                  QColor(0xc0, 0x70, 0x40), QColor(0xf3, 0xb8, 0x80),
+                                  QColor(0xf3, 0xb8, 0x80)};
+        const QPointF nodes[] = {top, left, right, low, low2};
+        for (int i = 0; i < 5; ++i) {
+            p.setBrush(colours[i]);
+            p.drawEllipse(nodes[i], i == 0 ? 7.5 : 6.0, i == 0 ? 7.5 : 6.0);
+        }
+    });
+}
+
+QPixmap GenerationPicture(QSize size, qreal devicePixelRatio) {
+    return Paint(size, devicePixelRatio, QSizeF(48, 46),
+                 [](QPainter& p) { DrawEgg(p, QRectF(12, 4, 24, 38)); });
+}
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (int edge : {16, 24, 32, 48, 64, 128, 256}) {
+        icon.addPixmap(ProgramPicture(QSize(edge, edge)));
+    }
+    return icon;
+}
+
+} // namespace sippora

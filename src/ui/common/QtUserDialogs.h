@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/common/UserDialogs.h"
+
+namespace sippora {
+
+// The dialogs of the desktop: QMessageBox, QInputDialog and QFileDialog, all
+// modal, titled with the program's name.
+class QtUserDialogs final : public UserDialogs {
+public:
+    void ShowMessage(QWidget* parent, const QString& text) override;
+    void ShowInformation(QWidget* parent, const QString& text) override;
+    void ShowError(QWidget* parent, const QString& text) override;
+    bool AskYesNo(QWidget* parent, const QString& text) override;
+    bool AskOkCancel(QWidget* parent, const QString& text) override;
+    std::optional<QString> AskText(QWidget* parent, const QString& caption, const QString& prompt,
+                                   const QString& initialText, int maxLength) override;
+    std::optional<QString> AskSaveFileName(QWidget* parent, const QString& filter,
+                                           const QString& defaultSuffix) override;
+};
+
+} // namespace sippora
