@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <QAbstractItemModelTester>
+#include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeView>
@@ -51,12 +53,13 @@ int LaidOutRows(const QTreeView& view) {
     return rows;
 }
 
-// Whether the row's text starts inside the viewport. Deep rows start far to
-// the right (19 pixels per level).
+// Whether the row's text starts inside the viewport and the column holds all
+// of it. Deep rows start far to the right (19 pixels per level).
 bool OnScreen(const QTreeView& view, const QModelIndex& index) {
     const QRect row = view.visualRect(index);
     return row.height() > 0 && row.top() >= 0 && row.bottom() <= view.viewport()->height() &&
-           row.left() >= 0 && row.left() < view.viewport()->width();
+           row.left() >= 0 && row.left() < view.viewport()->width() &&
+           row.width() >= view.fontMetrics().horizontalAdvance(Text(index));
 }
 
 QString Rect(const QRect& r) {
@@ -139,10 +142,16 @@ private slots:
 
     void selectTreeNodeFindsADeepNodePastTheBound() {
         controller_->BuildFamilyTree(CoupleLineage(99));
-        view_->resize(200, 300);
-        view_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(view_.get()));
+        QWidget page;
+        view_->setParent(&page);
+        const auto giveBack = qScopeGuard([this] { view_->setParent(nullptr); });
+        QLineEdit other(&page);
+        view_->setGeometry(0, 30, 200, 300);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        other.setFocus();
         controller_->enterTreePage(std::string("F99"));
+        QVERIFY(view_->hasFocus());
 
         const QModelIndex current = view_->currentIndex();
         QCOMPARE(Text(current), QStringLiteral("F99"));

@@ -18,6 +18,8 @@ std::uint64_t SaturatingAdd(std::uint64_t a, std::uint64_t b) {
 // Gives every distinct text one number, so that the build compares numbers.
 class TextNumbers {
 public:
+    explicit TextNumbers(std::size_t expected) { numbers_.reserve(expected); }
+
     std::uint32_t operator()(std::string_view text) {
         if (const auto it = numbers_.find(text); it != numbers_.end()) {
             return it->second;
@@ -46,21 +48,11 @@ struct Placement {
     std::uint32_t turn; // c's position in the table, counted from 1
 };
 
-// The child's text for a norn placed under the parent text `parentName`
-// (its FatherName or its MotherName); `otherParentName` is the other one.
-std::string ChildText(const NornRecord& norn, const std::string& parentName,
-                      const std::string& otherParentName, std::string_view ownSuffix) {
-    if (parentName != UnknownParent) {
-        return norn.Name;
-    }
-    return norn.Name +
-           std::string(otherParentName == UnknownParent ? ParentsUnknownSuffix : ownSuffix);
-}
-
 } // namespace
 
 FamilyTree::FamilyTree(const std::vector<NornRecord>& NornTable) {
-    TextNumbers number;
+    // Parent names are mostly names of the table; suffixed texts add a few.
+    TextNumbers number(NornTable.size() + NornTable.size() / 4 + 1);
     std::vector<Placement> placements;
     std::vector<std::uint32_t> topLevelTexts;
     placements.reserve(2 * NornTable.size());
@@ -71,14 +63,24 @@ FamilyTree::FamilyTree(const std::vector<NornRecord>& NornTable) {
             continue;
         }
         const auto turn = static_cast<std::uint32_t>(i + 1);
+        const std::uint32_t name = number(norn.Name);
+        // Under a node "?" the child's text tells which parents are unknown.
+        const auto childText = [&](const std::string& parentName, const std::string& otherName,
+                                   std::string_view ownSuffix) {
+            if (parentName != UnknownParent) {
+                return name;
+            }
+            const auto suffix = otherName == UnknownParent ? ParentsUnknownSuffix : ownSuffix;
+            return number(norn.Name + std::string(suffix));
+        };
         // The father's placement before the mother's: under a node that is
         // both (a text equal to both names) the father's child comes first.
-        placements.push_back(
-            {number(norn.FatherName),
-             number(ChildText(norn, norn.FatherName, norn.MotherName, FatherUnknownSuffix)), turn});
-        placements.push_back(
-            {number(norn.MotherName),
-             number(ChildText(norn, norn.MotherName, norn.FatherName, MotherUnknownSuffix)), turn});
+        placements.push_back({number(norn.FatherName),
+                              childText(norn.FatherName, norn.MotherName, FatherUnknownSuffix),
+                              turn});
+        placements.push_back({number(norn.MotherName),
+                              childText(norn.MotherName, norn.FatherName, MotherUnknownSuffix),
+                              turn});
     }
     topLevelTexts.push_back(number(UnknownParent));
     storedTexts_ = number.release();

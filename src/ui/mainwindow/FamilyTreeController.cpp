@@ -18,9 +18,12 @@ FamilyTreeController::FamilyTreeController(QTreeView* TreeView1, QObject* parent
     view_->setHeaderHidden(true);
     view_->setUniformRowHeights(true);
     // The column as wide as its rows, so that a deep row (19 pixels further
-    // right per level) can be scrolled to instead of being cut off.
+    // right per level) can be scrolled to instead of being cut off. Measured
+    // on the rows on screen and some around them: measuring a thousand rows
+    // (Qt's default) made every SelectTreeNode several times slower.
     view_->header()->setStretchLastSection(false);
     view_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    view_->header()->setResizeContentsPrecision(100);
 }
 
 void FamilyTreeController::BuildFamilyTree(const std::vector<NornRecord>& NornTable) {
