@@ -1,11 +1,13 @@
 #include "core/data/FamilyLinking.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <limits>
 #include <string_view>
-#include <unordered_map>
 
 // How the indexed passes reproduce the all-pairs loops.
 //
@@ -52,25 +54,79 @@ std::int32_t toGeneration(Value value) {
         std::min<Value>(value, std::numeric_limits<std::int32_t>::max()));
 }
 
-// Numbers the distinct texts of a set of monikers 0, 1, 2 ... The views point
-// into the table, whose moniker fields the passes never change.
+// Numbers the distinct texts among at most a given number of monikers 0, 1,
+// 2 ... in the order they are first added. The start-up runs the passes on up
+// to 65,535 norns whose records are far apart in memory, so this is a flat
+// open-addressing table (linear probing, at most half full, never grown) that
+// holds a moniker's bytes in its slot: a moniker has at most 8, and only a
+// longer text, which the reader never stores, is compared in its record. The
+// views point into the records, whose moniker fields the passes never change.
 class MonikerIds {
 public:
-    explicit MonikerIds(std::size_t expected) { ids_.reserve(expected); }
+    explicit MonikerIds(std::size_t mostDistinct)
+        : slots_(std::bit_ceil(2 * mostDistinct + 1)), mask_(slots_.size() - 1) {
+        keys_.reserve(mostDistinct);
+    }
 
     std::uint32_t add(std::string_view moniker) {
-        return ids_.try_emplace(moniker, static_cast<std::uint32_t>(ids_.size())).first->second;
+        const Key key(moniker);
+        Slot& slot = slotOf(key, moniker);
+        if (slot.id == NoId) {
+            slot = {key.bytes, static_cast<std::uint32_t>(moniker.size()),
+                    static_cast<std::uint32_t>(keys_.size())};
+            keys_.push_back(moniker);
+        }
+        return slot.id;
     }
 
-    std::uint32_t find(std::string_view moniker) const {
-        const auto it = ids_.find(moniker);
-        return it == ids_.end() ? NoId : it->second;
-    }
+    std::uint32_t find(std::string_view moniker) { return slotOf(Key(moniker), moniker).id; }
 
-    std::size_t size() const { return ids_.size(); }
+    std::size_t size() const { return keys_.size(); }
+
+    // Starts loading the moniker's first slot. The slots of a large table lie
+    // beyond the processor's nearer caches, so the loops ask for a record's
+    // slot a few records ahead and find it loaded when they get there.
+    void prefetch(std::string_view moniker) const {
+        __builtin_prefetch(&slots_[Key(moniker).hash & mask_]);
+    }
 
 private:
-    std::unordered_map<std::string_view, std::uint32_t> ids_;
+    struct Key {
+        explicit Key(std::string_view moniker) : inSlot(moniker.size() <= sizeof bytes) {
+            if (!moniker.empty())
+                std::memcpy(&bytes, moniker.data(), std::min(moniker.size(), sizeof bytes));
+            hash = inSlot ? bytes ^ moniker.size() : std::hash<std::string_view>{}(moniker);
+            // The finaliser of MurmurHash3, so that every byte reaches the low bits.
+            hash ^= hash >> 33;
+            hash *= 0xff51afd7ed558ccdULL;
+            hash ^= hash >> 33;
+        }
+
+        std::uint64_t bytes = 0; // the first 8 bytes, zero-padded
+        std::uint64_t hash = 0;
+        bool inSlot;
+    };
+
+    struct Slot {
+        std::uint64_t bytes = 0;
+        std::uint32_t length = 0; // only compared: a longer text is told apart in its record
+        std::uint32_t id = NoId;
+    };
+
+    // The slot holding the moniker, or the empty slot where it belongs.
+    Slot& slotOf(const Key& key, std::string_view moniker) {
+        for (std::size_t at = key.hash & mask_;; at = (at + 1) & mask_) {
+            Slot& slot = slots_[at];
+            if (slot.id == NoId || (slot.bytes == key.bytes &&
+                                    slot.length == static_cast<std::uint32_t>(moniker.size()) &&
+                                    (key.inSlot || keys_[slot.id] == moniker)))
+                return slot;
+        }
+    }
+
+    std::vector<Slot> slots_;
+    std::size_t mask_;
+    std::vector<std::string_view> keys_;
 };
 
 // For every record: the id of its own moniker, and the ids of its mother's
@@ -81,17 +137,28 @@ struct ParentIds {
     std::size_t distinct = 0;
 };
 
+// How many records ahead the loops ask for the slots they will look up.
+constexpr std::size_t PrefetchDistance = 8;
+
 ParentIds findParentIds(const std::vector<NornRecord>& table) {
+    const std::size_t count = table.size();
     ParentIds result;
-    MonikerIds ids(table.size());
-    result.own.reserve(table.size());
-    for (const NornRecord& record : table)
-        result.own.push_back(ids.add(record.Moniker));
-    result.mother.reserve(table.size());
-    result.father.reserve(table.size());
-    for (const NornRecord& record : table) {
-        result.mother.push_back(ids.find(record.MotherMoniker));
-        result.father.push_back(ids.find(record.FatherMoniker));
+    MonikerIds ids(count);
+    result.own.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + PrefetchDistance < count)
+            ids.prefetch(table[i + PrefetchDistance].Moniker);
+        result.own[i] = ids.add(table[i].Moniker);
+    }
+    result.mother.resize(count);
+    result.father.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + PrefetchDistance < count) {
+            ids.prefetch(table[i + PrefetchDistance].MotherMoniker);
+            ids.prefetch(table[i + PrefetchDistance].FatherMoniker);
+        }
+        result.mother[i] = ids.find(table[i].MotherMoniker);
+        result.father[i] = ids.find(table[i].FatherMoniker);
     }
     result.distinct = ids.size();
     return result;
@@ -216,6 +283,10 @@ void LevelSiblings(std::vector<NornRecord>& NornTable) {
     MonikerIds ids(2 * count);
     std::vector<std::uint32_t> motherGroup(count), fatherGroup(count);
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + PrefetchDistance < count) {
+            ids.prefetch(NornTable[i + PrefetchDistance].MotherMoniker);
+            ids.prefetch(NornTable[i + PrefetchDistance].FatherMoniker);
+        }
         motherGroup[i] = ids.add(NornTable[i].MotherMoniker);
         fatherGroup[i] = ids.add(NornTable[i].FatherMoniker);
     }
