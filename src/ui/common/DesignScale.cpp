@@ -8,12 +8,17 @@ namespace sippora {
 namespace {
 
 constexpr double DesignLineHeight = 13.0;
+// The width of an average letter, as Windows measures a dialog font (the
+// alphabet in both cases, divided by 52).
+constexpr double DesignLetterWidth = 6.0;
+const char* const Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
 } // namespace
 
 DesignScale::DesignScale(const QFont& font) {
     const QFontMetricsF metrics(font);
-    factor_ = std::max(1.0, metrics.height() / DesignLineHeight);
+    const double letterWidth = metrics.horizontalAdvance(QString::fromLatin1(Alphabet)) / 52.0;
+    factor_ = std::max({1.0, metrics.height() / DesignLineHeight, letterWidth / DesignLetterWidth});
 }
 
 int DesignScale::operator()(int designPixels) const {

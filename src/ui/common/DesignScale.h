@@ -6,10 +6,11 @@
 namespace sippora {
 
 // The windows are laid out in pixels for the original 11-pixel "MS Sans
-// Serif" at 96 dpi, whose lines are 13 pixels high. That font does not
-// exist here: the desktop's font is used and every design length is scaled
-// by how much taller its lines are, so no text is clipped. Never smaller
-// than the design.
+// Serif" at 96 dpi, whose lines are 13 pixels high and whose letters are 6
+// pixels wide on average. That font does not exist here: the desktop's font
+// is used and every design length is scaled by how much taller or wider its
+// letters are, whichever is more, so no text is clipped. Never smaller than
+// the design.
 class DesignScale {
 public:
     explicit DesignScale(const QFont& font);

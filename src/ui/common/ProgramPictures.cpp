@@ -164,6 +164,27 @@ QPixmap GenerationPicture(QSize size, qreal devicePixelRatio) {
                  [](QPainter& p) { DrawEgg(p, QRectF(12, 4, 24, 38)); });
 }
 
+QPixmap HelpGlyph(QSize size, qreal devicePixelRatio) {
+    return Paint(size, devicePixelRatio, QSizeF(16, 16), [](QPainter& p) {
+        QRadialGradient disc(QPointF(6, 5), 10);
+        disc.setColorAt(0, QColor(0x5a, 0x8c, 0xe6));
+        disc.setColorAt(1, QColor(0x1c, 0x46, 0xa8));
+        p.setPen(QPen(QColor(0x10, 0x30, 0x78), 0.8));
+        p.setBrush(disc);
+        p.drawEllipse(QRectF(0.5, 0.5, 15, 15));
+        QPainterPath mark;
+        mark.moveTo(5.4, 6.0);
+        mark.cubicTo(5.4, 3.2, 10.6, 3.2, 10.6, 6.0);
+        mark.cubicTo(10.6, 7.8, 8.0, 8.0, 8.0, 10.0);
+        p.setPen(QPen(Qt::white, 1.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(mark);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(8.0, 12.6), 1.15, 1.15);
+    });
+}
+
 QIcon ProgramIcon() {
     QIcon icon;
     for (int edge : {16, 24, 32, 48, 64, 128, 256}) {

@@ -18,6 +18,8 @@ QPixmap EggPicture(QSize size, qreal devicePixelRatio = 1.0);
 QPixmap FamilyPicture(QSize size, qreal devicePixelRatio = 1.0);
 // The picture of a generation item: an egg, on a transparent ground.
 QPixmap GenerationPicture(QSize size, qreal devicePixelRatio = 1.0);
+// The glyph of the help button: a question mark in a blue disc.
+QPixmap HelpGlyph(QSize size, qreal devicePixelRatio = 1.0);
 // The window and desktop icon in the usual sizes.
 QIcon ProgramIcon();
 

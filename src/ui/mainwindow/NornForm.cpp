@@ -18,7 +18,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStyle>
 #include <QTabWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -81,6 +80,7 @@ TNornForm::~TNornForm() = default;
 
 void TNornForm::createControls() {
     const DesignScale s(font());
+    const qreal dpr = devicePixelRatioF();
     auto* central = Named(new QWidget(this), "ClientArea");
     central->setFixedSize(s(487), s(401));
     setCentralWidget(central);
@@ -102,7 +102,6 @@ void TNornForm::createControls() {
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Bevel1->setGeometry(s.rect(120, 328, 246, 68));
 
-    const qreal dpr = devicePixelRatioF();
     Image1 = Named(new QLabel(central), "Image1");
     Image1->setGeometry(s.rect(130, 335, 64, 54));
     Image1->setPixmap(EggPicture(Image1->size(), dpr));
@@ -120,7 +119,8 @@ void TNornForm::createControls() {
 
     HilfeBit = Named(new QPushButton(central), "HilfeBit");
     HilfeBit->setGeometry(s.rect(390, 330, 86, 25));
-    HilfeBit->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    HilfeBit->setIcon(QIcon(HelpGlyph(QSize(s(16), s(16)), dpr)));
+    HilfeBit->setIconSize(QSize(s(16), s(16)));
     // The glyph stands right of the caption.
     HilfeBit->setLayoutDirection(Qt::RightToLeft);
 
@@ -192,11 +192,8 @@ void TNornForm::createTreePage() {
     StammSheet = Named(new QWidget, "StammSheet");
     PageControl1->addTab(StammSheet, QString());
     TreeView1 = Named(new QTreeView(StammSheet), "TreeView1");
-    TreeView1->setHeaderHidden(true);
-    TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    TreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    createTreeController();
     TreeView1->setIndentation(s(19));
-    TreeView1->setUniformRowHeights(true);
     KeepSelectionVisible(TreeView1);
     auto* fill = new QVBoxLayout(StammSheet);
     fill->setContentsMargins(0, 0, 0, 0);

@@ -22,6 +22,7 @@ class QTreeView;
 
 namespace sippora {
 
+class FamilyTreeController;
 class GameFiles;
 class GenerationListModel;
 class HelpViewer;
@@ -53,8 +54,8 @@ enum class FormCreateOutcome {
 // are spread over files by concern: NornForm.cpp (construction and layout),
 // NornFormCaptions.cpp (texts of a language), NornFormStartup.cpp (creation,
 // first showing, refresh, closing), NornFormFamilyPage.cpp,
-// NornFormGenerationPage.cpp, NornFormPages.cpp (page changes) and
-// NornFormSorting.cpp (alphabetical order and search).
+// NornFormGenerationPage.cpp, NornFormTree.cpp, NornFormPages.cpp (page
+// changes) and NornFormSorting.cpp (alphabetical order and search).
 class TNornForm final : public QMainWindow {
     Q_OBJECT
 
@@ -123,6 +124,7 @@ public:
     void Aktualisieren1Click();
     void Hilfe2Click();
     void InfoBitClick();
+    void TreeView1Click();
 
     // Run when the statistics page is entered (PageControl1Change): selects
     // and draws the first statistic. Set by the statistics page.
@@ -217,9 +219,10 @@ private:
     void FormShow();
     void FormClose();
     void centreOnScreen();
+    void createTreeController();
     void BuildFamilyTree();
     bool treeHasNodes() const;
-    void expandWholeTree();
+    void enterTreePage(const std::optional<std::string>& selectedEntry);
     void selectTreeNode(const std::string& text);
     void relationClick(NameListBox* list, bool ignoreUnknownParent);
     void sortNornList();
@@ -229,6 +232,7 @@ private:
     NornFormServices services_;
     FamilyIndex familyIndex_;
     GenerationListModel* generations_ = nullptr;
+    FamilyTreeController* treeController_ = nullptr;
     bool shown_ = false;
 };
 

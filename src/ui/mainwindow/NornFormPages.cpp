@@ -20,10 +20,7 @@ void TNornForm::PageControl1Change() {
     QWidget* page = PageControl1->currentWidget();
     const std::optional<std::string> selected = NornList->selectedName();
     if (page == StammSheet) {
-        expandWholeTree();
-        if (selected) {
-            selectTreeNode(*selected);
-        }
+        enterTreePage(selected);
     } else if (page == GenSheet) {
         // Nothing to follow when no entry is chosen (the table is empty, or
         // a click on the tree's "?" cleared the choice).

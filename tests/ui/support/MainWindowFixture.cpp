@@ -1,0 +1,71 @@
+#include "ui/support/MainWindowFixture.h"
+
+#include "core/support/GameFileBlobs.h"
+
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
+#include <QTest>
+
+namespace sippora::mainwindowtest {
+
+Bytes RegisterOf(const std::vector<TestNorn>& norns) {
+    Bytes out;
+    fixtures::appendUInt16(out, static_cast<std::uint16_t>(norns.size()));
+    for (const auto& norn : norns) {
+        fixtures::GameRecord record;
+        record.Moniker = norn.Moniker;
+        record.Name = norn.Name;
+        record.FatherMoniker = norn.FatherMoniker;
+        record.MotherMoniker = norn.MotherMoniker;
+        fixtures::appendRecord(out, record);
+    }
+    return out;
+}
+
+FakeGameFiles InstallationOf(const std::vector<TestNorn>& norns) {
+    FakeGameFiles files;
+    files.Registry["Main Directory"] = MainDirectory;
+    files.Registry["Sound Directory"] = "Sounds\\";
+    files.Files[std::string(MainDirectory) + "The Register"] = RegisterOf(norns);
+    return files;
+}
+
+MainWindowFixture::MainWindowFixture(const std::vector<TestNorn>& norns)
+    : files(InstallationOf(norns)) {
+    form_ = std::make_unique<TNornForm>(NornFormServices{files, dialogs, sound, help});
+    if (form_->FormCreate() != FormCreateOutcome::Created) {
+        qFatal("the test installation's register could not be read");
+    }
+    form_->show();
+    form_->activateWindow();
+    if (!QTest::qWaitForWindowActive(form_.get())) {
+        qWarning("the main window did not become active");
+    }
+}
+
+MainWindowFixture::~MainWindowFixture() = default;
+
+void ClickRow(QAbstractItemView* view, const QModelIndex& index) {
+    view->scrollTo(index);
+    const QRect rect = view->visualRect(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+}
+
+void ClickRow(QAbstractItemView* view, int row) {
+    ClickRow(view, view->model()->index(row, 0));
+}
+
+QStringList Entries(QAbstractItemView* view) {
+    QStringList out;
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        out << view->model()->index(row, 0).data().toString();
+    }
+    return out;
+}
+
+QString SelectedText(QAbstractItemView* view) {
+    const QModelIndexList selected = view->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? QString() : selected.first().data().toString();
+}
+
+} // namespace sippora::mainwindowtest

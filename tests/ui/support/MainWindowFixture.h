@@ -1,0 +1,65 @@
+#pragma once
+
+// A main window over a small installation in memory: the register is built
+// from a list of norns in the game's own layout and read by the real
+// reader, so names, parent names and generations come out as the program
+// computes them.
+
+#include "core/support/FakeGameFiles.h"
+#include "ui/mainwindow/NornForm.h"
+#include "ui/support/MainWindowTestDoubles.h"
+
+#include <memory>
+#include <QModelIndex>
+#include <string>
+#include <vector>
+
+class QAbstractItemView;
+
+namespace sippora::mainwindowtest {
+
+// One register entry. Monikers are 8 characters, as the game writes them;
+// a parent moniker may be empty or name no norn ("?").
+struct TestNorn {
+    std::string Name;
+    std::string Moniker;
+    std::string MotherMoniker;
+    std::string FatherMoniker;
+};
+
+inline constexpr const char* MainDirectory = "C:\\Creatures\\";
+
+// The register file's bytes for the norns.
+Bytes RegisterOf(const std::vector<TestNorn>& norns);
+
+// An installation with the game's key, its directories and the register.
+FakeGameFiles InstallationOf(const std::vector<TestNorn>& norns);
+
+class MainWindowFixture {
+public:
+    // Creates the window over the norns (FormCreate) and shows it (FormShow).
+    explicit MainWindowFixture(const std::vector<TestNorn>& norns);
+    ~MainWindowFixture();
+
+    TNornForm& form() { return *form_; }
+
+    FakeGameFiles files;
+    RecordingDialogs dialogs;
+    RecordingSound sound;
+    RecordingHelp help;
+
+private:
+    std::unique_ptr<TNornForm> form_;
+};
+
+// Clicks a row of a list or tree view as the user would (scrolled into view
+// first).
+void ClickRow(QAbstractItemView* view, const QModelIndex& index);
+void ClickRow(QAbstractItemView* view, int row);
+
+// The entries of a list view of names, as shown.
+QStringList Entries(QAbstractItemView* view);
+// The shown text of the selected row; empty when none is selected.
+QString SelectedText(QAbstractItemView* view);
+
+} // namespace sippora::mainwindowtest
