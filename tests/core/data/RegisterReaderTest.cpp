@@ -73,7 +73,7 @@ TEST(RegisterReader, UnopenableRegisterLeavesTheTableEmpty) {
 // and linked like any others, and no empty record stands for the lost one.
 TEST(RegisterReader, TruncatedRegisterKeepsAndLinksTheCompleteEntries) {
     Bytes cut = gameRegister({Mum, Kid, Pup});
-    cut.resize(cut.size() - 60);
+    cut.erase(cut.end() - 60, cut.end());
     auto files = installation("C:\\Creatures\\", cut);
     files.Files["C:\\Creatures\\Album"] = funeralKitAlbum({"Kid"});
     NornData data;
