@@ -175,6 +175,10 @@ inline constexpr UiText AskCertificate{"Name in die Geburtsurkunde eintragen?",
                                        "Change name in certificate of birth?"};
 inline constexpr UiText AskExportFolder{"Bitte geben Sie den Pfad des exp-files an!",
                                         "Please enter path of exp-file!"};
+// The found norn is the current one, or carries its name (%1: the found name).
+inline constexpr UiText OwnParent{
+    "%1: Ein Norn kann nicht sein eigener Elternteil sein, nichts wurde geändert!",
+    "%1: A norn can't be its own parent, nothing was changed!"};
 
 // Register and export-file updates.
 inline constexpr UiText RegisterNotOpenedForUpdate{"Fehler beim Öffnen der Datei Nr.4!!!",
@@ -187,6 +191,18 @@ inline constexpr UiText ExportNotOpened{"Fehler beim Öffnen der Datei Nr.5!!!",
 inline constexpr UiText ExportOtherNorn{"Namensänderung leider mißlungen Nr.7!",
                                         "Changing name wasn't successful Nr.7!"};
 inline constexpr UiText ExportChanged{"Namensänderung durchgeführt!", "Name was changed!"};
+// Updates that could not write the moniker.
+inline constexpr UiText ExportTooSmall{"Die exp-Datei ist zu klein für eine Geburtsurkunde!",
+                                       "The exp-file is too small to hold a certificate of birth!"};
+inline constexpr UiText ExportNoRecord{"Die exp-Datei enthält keine Geburtsurkunde!",
+                                       "The exp-file holds no certificate of birth!"};
+inline constexpr UiText FileEndsEarly{
+    "Die Datei endet vor dem Eintrag des Norns, nichts wurde geändert!",
+    "The file ends before the norn's entry, nothing was changed!"};
+inline constexpr UiText FieldTooLong{
+    "Die Kennzahl passt nicht in das Feld der Datei, nichts wurde geändert!",
+    "The number doesn't fit the file's field, nothing was changed!"};
+inline constexpr UiText WriteFailed{"Fehler beim Schreiben der Datei!", "Error on writing file!"};
 
 } // namespace Texts
 } // namespace sippora
