@@ -73,7 +73,8 @@ public:
         return nodes_[node].firstChild + static_cast<Node>(row);
     }
 
-    // The node's text as shown now.
+    // The node's text as shown now. The string lives until the next build;
+    // it takes in later language switches when the node's text is read again.
     const std::string& text(Node node) const { return shownText(nodes_[node].text); }
 
     // The node and all its descendants, saturating at SaturatedRows.
