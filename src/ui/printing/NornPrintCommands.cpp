@@ -1,0 +1,42 @@
+#include "ui/printing/NornPrintCommands.h"
+
+#include "core/printing/NornPrintout.h"
+#include "ui/common/Texts.h"
+#include "ui/common/UserDialogs.h"
+#include "ui/printing/LayoutPrinter.h"
+
+namespace sippora {
+
+NornPrintCommands::NornPrintCommands(QWidget* parent, UserDialogs& dialogs, LayoutPrinter& printer,
+                                     Source source)
+    : parent_(parent), dialogs_(dialogs), printer_(printer), source_(std::move(source)) {}
+
+void NornPrintCommands::Liste1Click() {
+    const bool isGerman = source_.IsGerman();
+    if (!dialogs_.AskOkCancel(parent_, Pick(Texts::PrintList, isGerman))) {
+        return;
+    }
+    printer_.print(parent_, isGerman, [this] {
+        return PrintNornList(source_.Data.NornCount(), source_.NornListEntries());
+    });
+}
+
+void NornPrintCommands::Familien1Click() {
+    const bool isGerman = source_.IsGerman();
+    if (!dialogs_.AskOkCancel(parent_, Pick(Texts::PrintFamilies, isGerman))) {
+        return;
+    }
+    printer_.print(parent_, isGerman, [this] { return PrintNornFamilies(source_.Data.NornTable); });
+}
+
+void NornPrintCommands::Beides1Click() {
+    const bool isGerman = source_.IsGerman();
+    if (!dialogs_.AskOkCancel(parent_, Pick(Texts::PrintBoth, isGerman))) {
+        return;
+    }
+    printer_.print(parent_, isGerman, [this] {
+        return PrintListAndFamilies(source_.Data.NornTable, source_.NornListEntries());
+    });
+}
+
+} // namespace sippora

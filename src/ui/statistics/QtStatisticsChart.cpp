@@ -1,0 +1,126 @@
+#include "ui/statistics/QtStatisticsChart.h"
+
+#include <algorithm>
+#include <cmath>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QColor>
+#include <QValueAxis>
+
+namespace sippora {
+namespace {
+
+// Ticks fall on whole numbers: a step of 1, 2 or 5 times a power of ten,
+// the smallest that keeps the axis to about ten intervals.
+double WholeTickStep(double highest) {
+    double step = 1.0;
+    while (highest / step > 10.0) {
+        for (const double factor : {2.0, 2.5, 2.0}) {
+            step *= factor;
+            if (highest / step <= 10.0) {
+                break;
+            }
+        }
+    }
+    return step;
+}
+
+} // namespace
+
+QtStatisticsChart::QtStatisticsChart(QWidget* parent) : QChartView(parent) {
+    auto* chart = new QChart;
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    setChart(chart);
+    setRenderHint(QPainter::Antialiasing);
+
+    series_ = new QBarSeries;
+    bars_ = new QBarSet(QString());
+    series_->append(bars_);
+    chart->addSeries(series_);
+
+    categories_ = new QBarCategoryAxis;
+    values_ = new QValueAxis;
+    values_->setLabelFormat(QStringLiteral("%d"));
+    values_->setTickType(QValueAxis::TicksDynamic);
+    values_->setTickAnchor(0.0);
+    values_->setMinorTickCount(0);
+    chart->addAxis(categories_, Qt::AlignBottom);
+    chart->addAxis(values_, Qt::AlignLeft);
+    series_->attachAxis(categories_);
+    series_->attachAxis(values_);
+    values_->setRange(0.0, 1.0);
+    values_->setTickInterval(1.0);
+}
+
+void QtStatisticsChart::beginData(int /*dataKind*/, int /*seriesCount*/, int pointCount) {
+    const auto count = static_cast<std::size_t>(std::max(pointCount, 0));
+    pendingValues_.assign(count, 0.0);
+    pendingLabels_ = QStringList(static_cast<qsizetype>(count), QString());
+    pendingLegend_.clear();
+}
+
+void QtStatisticsChart::setValue(int point, double value) {
+    if (thisSerie_ == 0 && point >= 0 && static_cast<std::size_t>(point) < pendingValues_.size()) {
+        pendingValues_[static_cast<std::size_t>(point)] = value;
+    }
+}
+
+void QtStatisticsChart::setLabel(int point, const QString& label) {
+    if (point >= 0 && point < pendingLabels_.size()) {
+        pendingLabels_[point] = label;
+    }
+}
+
+void QtStatisticsChart::setLegend(int series, const QString& legend) {
+    if (series == 0) {
+        pendingLegend_ = legend;
+    }
+}
+
+void QtStatisticsChart::endData(int /*dataKind*/) {
+    // A category axis needs distinct texts; two equal labels would merge
+    // their bars into one category, so a repeated label gets invisible
+    // padding (zero-width spaces) to stay apart.
+    QStringList shownLabels;
+    shownLabels.reserve(pendingLabels_.size());
+    for (const QString& label : pendingLabels_) {
+        QString shown = label;
+        while (shownLabels.contains(shown)) {
+            shown += QChar(0x200B);
+        }
+        shownLabels.append(shown);
+    }
+
+    QList<qreal> values(pendingValues_.begin(), pendingValues_.end());
+    bars_->remove(0, bars_->count());
+    bars_->append(values);
+    bars_->setLabel(pendingLegend_);
+    categories_->setCategories(shownLabels);
+
+    const double highest =
+        std::max(1.0, values.isEmpty() ? 0.0 : *std::max_element(values.begin(), values.end()));
+    const double step = WholeTickStep(highest);
+    values_->setRange(0.0, std::ceil(highest / step) * step);
+    values_->setTickInterval(step);
+}
+
+void QtStatisticsChart::setThisSerie(int series) {
+    thisSerie_ = series;
+}
+
+void QtStatisticsChart::setThisColor(std::uint32_t colorRef) {
+    if (thisSerie_ == 0) {
+        bars_->setColor(QColor(static_cast<int>(colorRef & 0xFF),
+                               static_cast<int>((colorRef >> 8) & 0xFF),
+                               static_cast<int>((colorRef >> 16) & 0xFF)));
+    }
+}
+
+void QtStatisticsChart::setChartVisible(bool visible) {
+    setVisible(visible);
+}
+
+} // namespace sippora

@@ -1,0 +1,147 @@
+#include "ui/support/StatisticsTestDoubles.h"
+
+#include <algorithm>
+#include <map>
+#include <QCursor>
+#include <QGuiApplication>
+
+namespace sippora::statstest {
+
+void RecordingChart::beginData(int dataKind, int seriesCount, int pointCount) {
+    calls << QStringLiteral("begin %1 %2 %3").arg(dataKind).arg(seriesCount).arg(pointCount);
+}
+
+void RecordingChart::setValue(int point, double value) {
+    calls << QStringLiteral("value %1 %2").arg(point).arg(value);
+}
+
+void RecordingChart::setLabel(int point, const QString& label) {
+    calls << QStringLiteral("label %1 %2").arg(point).arg(label);
+}
+
+void RecordingChart::setLegend(int series, const QString& legend) {
+    calls << QStringLiteral("legend %1 %2").arg(series).arg(legend);
+}
+
+void RecordingChart::endData(int dataKind) {
+    calls << QStringLiteral("end %1").arg(dataKind);
+}
+
+void RecordingChart::setThisSerie(int series) {
+    calls << QStringLiteral("serie %1").arg(series);
+}
+
+void RecordingChart::setThisColor(std::uint32_t colorRef) {
+    calls << QStringLiteral("color ") +
+                 QStringLiteral("%1").arg(colorRef, 6, 16, QLatin1Char('0')).toUpper();
+}
+
+void RecordingChart::setChartVisible(bool visible) {
+    calls << QStringLiteral("visible %1").arg(visible ? 1 : 0);
+}
+
+bool ScriptedDialogs::AskYesNo(QWidget*, const QString& text) {
+    record("question", text);
+    return false;
+}
+
+bool ScriptedDialogs::AskOkCancel(QWidget*, const QString& text) {
+    record("question", text);
+    if (okAnswers.empty()) {
+        return false;
+    }
+    const bool answer = okAnswers.front();
+    okAnswers.pop_front();
+    return answer;
+}
+
+std::optional<QString> ScriptedDialogs::AskSaveFileName(QWidget*, const QString& filter,
+                                                        const QString& defaultSuffix) {
+    saveFilters << filter;
+    saveSuffixes << defaultSuffix;
+    if (saveAnswers.empty()) {
+        return std::nullopt;
+    }
+    const QString answer = saveAnswers.front();
+    saveAnswers.pop_front();
+    if (answer.isNull()) {
+        return std::nullopt;
+    }
+    return answer;
+}
+
+QStringList ScriptedDialogs::texts(const QString& kind) const {
+    QStringList result;
+    for (const Shown& one : shown) {
+        if (one.kind == kind) {
+            result << one.text;
+        }
+    }
+    return result;
+}
+
+void ScriptedDialogs::record(const char* kind, const QString& text) {
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    shown.push_back(
+        {QString::fromLatin1(kind), text, cursor != nullptr && cursor->shape() == Qt::WaitCursor});
+}
+
+NornRecord TestNorn(std::string name, std::string moniker, std::int32_t generation,
+                    std::string mother, std::string father) {
+    NornRecord norn;
+    norn.Name = std::move(name);
+    norn.Moniker = std::move(moniker);
+    norn.Generation = generation;
+    norn.MotherMoniker = std::move(mother);
+    norn.FatherMoniker = std::move(father);
+    return norn;
+}
+
+void LinkForTest(NornData& data) {
+    std::map<std::string, std::string> names;
+    for (const NornRecord& norn : data.NornTable) {
+        names.emplace(norn.Moniker, norn.Name);
+    }
+    const auto nameOf = [&names](const std::string& moniker) {
+        const auto found = names.find(moniker);
+        return found != names.end() ? found->second : std::string("?");
+    };
+    data.MaxGeneration = 1;
+    for (NornRecord& norn : data.NornTable) {
+        norn.MotherName = nameOf(norn.MotherMoniker);
+        norn.FatherName = nameOf(norn.FatherMoniker);
+        norn.IsMother = norn.IsFather = false;
+        data.MaxGeneration = std::max(data.MaxGeneration, norn.Generation);
+    }
+    for (const NornRecord& child : data.NornTable) {
+        for (NornRecord& parent : data.NornTable) {
+            parent.IsMother = parent.IsMother || parent.Moniker == child.MotherMoniker;
+            parent.IsFather = parent.IsFather || parent.Moniker == child.FatherMoniker;
+        }
+    }
+}
+
+NornData SmallFamily() {
+    NornData data;
+    data.NornTable = {TestNorn("Mama", "MAMA", 1), TestNorn("Papa", "PAPA", 1),
+                      TestNorn("Kind1", "KID1", 2, "MAMA", "PAPA"),
+                      TestNorn("Kind2", "KID2", 2, "MAMA", "PAPA")};
+    LinkForTest(data);
+    return data;
+}
+
+NornData CoupleLine(int generations) {
+    NornData data;
+    for (int g = 1; g <= generations; ++g) {
+        const std::string mother = g > 1 ? "M" + std::to_string(g - 1) : std::string();
+        const std::string father = g > 1 ? "F" + std::to_string(g - 1) : std::string();
+        data.NornTable.push_back(
+            TestNorn("Mutter" + std::to_string(g), "M" + std::to_string(g), g, mother, father));
+        data.NornTable.push_back(
+            TestNorn("Vater" + std::to_string(g), "F" + std::to_string(g), g, mother, father));
+    }
+    LinkForTest(data);
+    return data;
+}
+
+} // namespace sippora::statstest

@@ -1,0 +1,90 @@
+#pragma once
+
+// Stand-ins for the statistics page and the printouts: a chart that records
+// every call it gets, and dialogs that answer from a script and record what
+// they showed.
+
+#include "core/data/NornData.h"
+#include "ui/common/UserDialogs.h"
+#include "ui/statistics/StatisticsChart.h"
+
+#include <deque>
+#include <optional>
+#include <QString>
+#include <QStringList>
+#include <string>
+#include <vector>
+
+namespace sippora::statstest {
+
+// Each call as one line of text: "begin 1 1 6", "serie 0", "value 2 5",
+// "label 2 3.gen", "legend 0 Norns", "end 1", "color 00FF00" (the colour
+// reference in hex, blue byte first as written), "visible 1".
+class RecordingChart : public StatisticsChart {
+public:
+    QStringList calls;
+
+    void beginData(int dataKind, int seriesCount, int pointCount) override;
+    void setValue(int point, double value) override;
+    void setLabel(int point, const QString& label) override;
+    void setLegend(int series, const QString& legend) override;
+    void endData(int dataKind) override;
+    void setThisSerie(int series) override;
+    void setThisColor(std::uint32_t colorRef) override;
+    void setChartVisible(bool visible) override;
+};
+
+class ScriptedDialogs : public UserDialogs {
+public:
+    struct Shown {
+        QString kind; // "message", "information", "error" or "question"
+        QString text;
+        bool waitCursor = false; // the hourglass was up while it showed
+    };
+
+    // Answers of the next OK/Cancel questions, in order; Cancel when none is left.
+    std::deque<bool> okAnswers;
+    // Answers of the next save dialogs, in order: a null QString cancels, as
+    // does running out of answers.
+    std::deque<QString> saveAnswers;
+    std::vector<Shown> shown;
+    QStringList saveFilters;
+    QStringList saveSuffixes;
+
+    void ShowMessage(QWidget*, const QString& text) override { record("message", text); }
+    void ShowInformation(QWidget*, const QString& text) override { record("information", text); }
+    void ShowError(QWidget*, const QString& text) override { record("error", text); }
+    bool AskYesNo(QWidget*, const QString& text) override;
+    bool AskOkCancel(QWidget*, const QString& text) override;
+    std::optional<QString> AskText(QWidget*, const QString&, const QString&, const QString&,
+                                   int) override {
+        return std::nullopt;
+    }
+    std::optional<QString> AskSaveFileName(QWidget*, const QString& filter,
+                                           const QString& defaultSuffix) override;
+
+    // The texts shown of one kind, in order.
+    QStringList texts(const QString& kind) const;
+
+private:
+    void record(const char* kind, const QString& text);
+};
+
+// A norn of the test tables; parents by moniker, names filled in as the
+// linking passes would.
+NornRecord TestNorn(std::string name, std::string moniker, std::int32_t generation,
+                    std::string mother = {}, std::string father = {});
+
+// Sets IsMother, IsFather, MotherName, FatherName and MaxGeneration the way
+// the register reader's passes leave them (unknown parents as "?").
+void LinkForTest(NornData& data);
+
+// Two founders of generation 1, the mother "Mama" and the father "Papa",
+// and their two children "Kind1" and "Kind2" of generation 2.
+NornData SmallFamily();
+
+// `generations` generations, one couple each, every couple the children of
+// the one before; the last generation's couple has no children.
+NornData CoupleLine(int generations);
+
+} // namespace sippora::statstest
