@@ -112,25 +112,28 @@ double valueNoise(double x, double y, std::uint64_t seed) {
 }
 
 // An ellipse, possibly turned: where a point lies relative to it.
-struct Ellipse {
-    double cx, cy, rx, ry, angle = 0;
+class Ellipse {
+public:
+    Ellipse(double cx, double cy, double rx, double ry, double angle = 0)
+        : cx(cx), cy(cy), rx(rx), ry(ry), angle(angle), cos_(std::cos(angle)),
+          sin_(std::sin(angle)) {}
 
-    // Squared normalised distance: below 1 inside.
+    // Squared normalised distance: below 1 inside; nx, ny get the normalised
+    // offset from the centre.
     double reach(double x, double y, double* nx = nullptr, double* ny = nullptr) const {
-        double dx = x - cx, dy = y - cy;
-        if (angle != 0) {
-            const double c = std::cos(angle), s = std::sin(angle);
-            const double rx0 = c * dx + s * dy;
-            dy = -s * dx + c * dy;
-            dx = rx0;
-        }
-        const double u = dx / rx, v = dy / ry;
+        const double dx = x - cx, dy = y - cy;
+        const double u = (cos_ * dx + sin_ * dy) / rx, v = (-sin_ * dx + cos_ * dy) / ry;
         if (nx) {
             *nx = u;
             *ny = v;
         }
         return u * u + v * v;
     }
+
+    double cx, cy, rx, ry, angle;
+
+private:
+    double cos_, sin_;
 };
 
 // Light from the upper left: 0 (turned away) to 1 (facing it).
@@ -216,90 +219,110 @@ Looks looksOf(std::uint64_t look) {
     return {Furs[look & 7], Furs[(look >> 4) & 7], Irises[(look >> 8) & 3]};
 }
 
-// The portrait: layers from the back to the front, the last hit wins.
-Paint portraitPixel(const Pose& pose, const Looks& looks, int x, int y) {
-    const double s = pose.scale;
-    const double px = x + 0.5, py = y + 0.5;
-    Paint paint = background(pose, x, y);
-    double nx = 0, ny = 0;
-    const double fur = valueNoise(px / 1.6, py / 5.0, pose.seed + 21) * 2.2 - 1.1;
+// The norn's shapes for one pose, placed once per portrait.
+struct Figure {
+    Figure(const Pose& pose, const Looks& looks)
+        : pose(pose), looks(looks), s(pose.scale),
+          body(pose.cx, pose.cy + 64 * s, 46 * s, 34 * s), ears{earAt(-1), earAt(1)},
+          earInsides{insideOf(ears[0]), insideOf(ears[1])}, head(pose.cx, pose.cy, 36 * s, 38 * s),
+          snout(pose.cx, pose.cy + 17 * s, 17 * s, 12 * s),
+          nose(pose.cx, pose.cy + 10 * s, 6 * s, 4 * s),
+          eyes{Ellipse(pose.cx - 13 * s, pose.cy - 5 * s, 9 * s, 10 * s),
+               Ellipse(pose.cx + 13 * s, pose.cy - 5 * s, 9 * s, 10 * s)} {}
 
-    const Ellipse body{pose.cx, pose.cy + 64 * s, 46 * s, 34 * s};
-    if (body.reach(px, py, &nx, &ny) < 1) {
-        paint = rampPaint(looks.fur, 2.5 + 8 * lighting(nx * 0.8, ny * 0.8) + fur);
+    Ellipse earAt(int side) const {
+        return Ellipse(pose.cx + side * 31 * s, pose.cy - 38 * s, 11 * s, 30 * s,
+                       side * (0.5 + pose.earTilt));
     }
-    for (int side : {-1, 1}) {
-        const Ellipse ear{pose.cx + side * 31 * s, pose.cy - 38 * s, 11 * s, 30 * s,
-                          side * (0.5 + pose.earTilt)};
-        const double outer = ear.reach(px, py, &nx, &ny);
-        if (outer < 1) {
-            const Ellipse inner{ear.cx, ear.cy + 3 * s, ear.rx * 0.55, ear.ry * 0.72, ear.angle};
-            paint = outer > 0.85 ? rampPaint(looks.fur, 2)
-                    : inner.reach(px, py) < 1
-                        ? rampPaint(Skin, 8.5 + 3 * lighting(nx, ny))
-                        : rampPaint(looks.fur, 4 + 7 * lighting(nx, ny) + fur);
+    Ellipse insideOf(const Ellipse& ear) const {
+        return Ellipse(ear.cx, ear.cy + 3 * s, ear.rx * 0.55, ear.ry * 0.72, ear.angle);
+    }
+
+    // Layers from the back to the front; the last hit wins.
+    Paint pixel(int x, int y) const {
+        const double px = x + 0.5, py = y + 0.5;
+        Paint paint = background(pose, x, y);
+        double nx = 0, ny = 0;
+        const double fur = valueNoise(px / 1.6, py / 5.0, pose.seed + 21) * 2.2 - 1.1;
+
+        if (body.reach(px, py, &nx, &ny) < 1) {
+            paint = rampPaint(looks.fur, 2.5 + 8 * lighting(nx * 0.8, ny * 0.8) + fur);
         }
-    }
-    const Ellipse head{pose.cx, pose.cy, 36 * s, 38 * s};
-    const double headReach = head.reach(px, py, &nx, &ny);
-    if (headReach < 1) {
-        paint = headReach > 0.9 ? rampPaint(looks.fur, 2.5 + fur)
-                                : rampPaint(looks.fur, 3 + 10 * lighting(nx, ny) + fur);
-    }
-    // A tuft of hair on top, in spikes.
-    const double tuftX = (px - pose.cx) / s;
-    if (std::abs(tuftX) < 20) {
-        const double top = pose.cy - 33 * s;
-        const double height =
-            (10 + 9 * std::abs(std::sin(tuftX * 0.33))) * s * (1 - std::abs(tuftX) / 24);
-        if (py < top && py > top - height) {
-            paint = rampPaint(looks.hair, 5 + 6 * (top - py) / height + fur * 0.5);
-        }
-    }
-    const Ellipse snout{pose.cx, pose.cy + 17 * s, 17 * s, 12 * s};
-    if (snout.reach(px, py, &nx, &ny) < 1) {
-        paint = rampPaint(Skin, 6.5 + 7 * lighting(nx, ny));
-    }
-    const Ellipse nose{pose.cx, pose.cy + 10 * s, 6 * s, 4 * s};
-    if (nose.reach(px, py, &nx, &ny) < 1) {
-        paint = (nx < -0.1 && ny < -0.2) ? rampPaint(FurRust, 9) : rampPaint(FurRust, 2.5);
-    }
-    const double mouthX = (px - pose.cx) / (9 * s);
-    const double mouthY = pose.cy + 21 * s - pose.smile * 4 * s * (mouthX * mouthX - 0.5);
-    if (std::abs(mouthX) < 1 && std::abs(py - mouthY) < 0.9) {
-        paint = rampPaint(FurRust, 2);
-    }
-    for (int side : {-1, 1}) {
-        const Ellipse eye{pose.cx + side * 13 * s, pose.cy - 5 * s, 9 * s, 10 * s};
-        const double reach = eye.reach(px, py, &nx, &ny);
-        if (reach >= 1) {
-            continue;
-        }
-        if (pose.blinking) {
-            if (std::abs(ny - 0.15 * nx * nx) < 0.18) {
-                paint = rampPaint(looks.fur, 1);
+        for (int side = 0; side < 2; ++side) {
+            const double outer = ears[side].reach(px, py, &nx, &ny);
+            if (outer < 1) {
+                paint = outer > 0.85 ? rampPaint(looks.fur, 2)
+                        : earInsides[side].reach(px, py) < 1
+                            ? rampPaint(Skin, 8.5 + 3 * lighting(nx, ny))
+                            : rampPaint(looks.fur, 4 + 7 * lighting(nx, ny) + fur);
             }
-            continue;
+        }
+        const double headReach = head.reach(px, py, &nx, &ny);
+        if (headReach < 1) {
+            paint = headReach > 0.9 ? rampPaint(looks.fur, 2.5 + fur)
+                                    : rampPaint(looks.fur, 3 + 10 * lighting(nx, ny) + fur);
+        }
+        // A tuft of hair on top, in spikes.
+        const double tuftX = (px - pose.cx) / s;
+        const double top = pose.cy - 33 * s;
+        if (std::abs(tuftX) < 20 && py < top) {
+            const double height =
+                (10 + 9 * std::abs(std::sin(tuftX * 0.33))) * s * (1 - std::abs(tuftX) / 24);
+            if (py > top - height) {
+                paint = rampPaint(looks.hair, 5 + 6 * (top - py) / height + fur * 0.5);
+            }
+        }
+        if (snout.reach(px, py, &nx, &ny) < 1) {
+            paint = rampPaint(Skin, 6.5 + 7 * lighting(nx, ny));
+        }
+        if (nose.reach(px, py, &nx, &ny) < 1) {
+            paint = (nx < -0.1 && ny < -0.2) ? rampPaint(FurRust, 9) : rampPaint(FurRust, 2.5);
+        }
+        const double mouthX = (px - pose.cx) / (9 * s);
+        const double mouthY = pose.cy + 21 * s - pose.smile * 4 * s * (mouthX * mouthX - 0.5);
+        if (std::abs(mouthX) < 1 && std::abs(py - mouthY) < 0.9) {
+            paint = rampPaint(FurRust, 2);
+        }
+        for (const Ellipse& eye : eyes) {
+            const double reach = eye.reach(px, py, &nx, &ny);
+            if (reach < 1) {
+                paint = eyePaint(reach, nx, ny, paint);
+            }
+        }
+        return paint;
+    }
+
+    Paint eyePaint(double reach, double nx, double ny, Paint under) const {
+        if (pose.blinking) {
+            return std::abs(ny - 0.15 * nx * nx) < 0.18 ? rampPaint(looks.fur, 1) : under;
         }
         if (reach > 0.8) {
-            paint = rampPaint(looks.fur, 1);
-            continue;
+            return rampPaint(looks.fur, 1);
         }
         const double ix = nx - pose.gazeX * 0.3, iy = ny - pose.gazeY * 0.3;
         const double iris = ix * ix + iy * iy;
         const double hx = ix + 0.25, hy = iy + 0.25;
         if (hx * hx + hy * hy < 0.02) {
-            paint = fixedPaint(White);
-        } else if (iris < 0.09) {
-            paint = fixedPaint(Black);
-        } else if (iris < 0.36) {
-            paint = rampPaint(looks.iris, 9 - 6 * std::sqrt(iris));
-        } else {
-            paint = rampPaint(FurCream, 14.5 - 2 * ny);
+            return fixedPaint(White);
         }
+        if (iris < 0.09) {
+            return fixedPaint(Black);
+        }
+        if (iris < 0.36) {
+            return rampPaint(looks.iris, 9 - 6 * std::sqrt(iris));
+        }
+        return rampPaint(FurCream, 14.5 - 2 * ny);
     }
-    return paint;
-}
+
+    Pose pose;
+    Looks looks;
+    double s;
+    Ellipse body;
+    Ellipse ears[2];
+    Ellipse earInsides[2];
+    Ellipse head, snout, nose;
+    Ellipse eyes[2];
+};
 
 Pose poseFor(const SampleNorn& norn, int photo) {
     Random random(mixSeed(norn.Look, 100 + static_cast<std::uint64_t>(photo)));
@@ -356,13 +379,12 @@ Bytes PaletteBytes() {
 }
 
 Bytes DrawPortrait(const SampleNorn& norn, int photo) {
-    const Pose pose = poseFor(norn, photo);
-    const Looks looks = looksOf(norn.Look);
+    const Figure figure(poseFor(norn, photo), looksOf(norn.Look));
     Bytes pixels;
     pixels.reserve(PhotoWidth * PhotoHeight);
     for (int y = 0; y < PhotoHeight; ++y) {
         for (int x = 0; x < PhotoWidth; ++x) {
-            pixels.push_back(paletteIndex(portraitPixel(pose, looks, x, y), x, y));
+            pixels.push_back(paletteIndex(figure.pixel(x, y), x, y));
         }
     }
     return pixels;

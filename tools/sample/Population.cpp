@@ -11,7 +11,6 @@
 #include <stdexcept>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace sippora::sample {
 
@@ -64,25 +63,26 @@ std::string toGameText(std::string_view utf8) {
 // Hands out unique monikers: a digit and three capitals.
 class MonikerSource {
 public:
-    explicit MonikerSource(Random& random) : random_(random) {}
+    explicit MonikerSource(Random& random) : random_(random), used_(10 * 26 * 26 * 26, false) {}
 
     std::string next() {
         for (;;) {
-            std::string characters(4, '0');
-            characters[0] = static_cast<char>('0' + random_.below(10));
-            for (int i = 1; i < 4; ++i) {
-                characters[i] = static_cast<char>('A' + random_.below(26));
+            const std::size_t number = static_cast<std::size_t>(random_.below(used_.size()));
+            if (used_[number]) {
+                continue;
             }
-            std::string text = MonikerText(characters);
-            if (used_.insert(text).second) {
-                return text;
-            }
+            used_[number] = true;
+            const char characters[4] = {static_cast<char>('0' + number / (26 * 26 * 26)),
+                                        static_cast<char>('A' + number / (26 * 26) % 26),
+                                        static_cast<char>('A' + number / 26 % 26),
+                                        static_cast<char>('A' + number % 26)};
+            return MonikerText(std::string_view(characters, 4));
         }
     }
 
 private:
     Random& random_;
-    std::unordered_set<std::string> used_;
+    std::vector<bool> used_;
 };
 
 // Looks: four bits each of fur, hair and eye colour; children take each from
@@ -283,10 +283,26 @@ std::size_t Breeder::choosePartner(std::size_t norn, const std::vector<std::size
     auto suits = [&](std::size_t other) {
         return other != exclude && norns_[other].Female == wantFemale;
     };
+    // In a big world a norn meets only some of its generation.
+    constexpr std::size_t Acquaintances = 64;
     std::vector<std::size_t> candidates;
-    std::copy_if(pool.begin(), pool.end(), std::back_inserter(candidates), suits);
+    if (pool.size() <= Acquaintances) {
+        std::copy_if(pool.begin(), pool.end(), std::back_inserter(candidates), suits);
+    } else {
+        for (std::size_t k = 0; k < Acquaintances; ++k) {
+            const std::size_t other = random_.pick(pool);
+            if (suits(other)) {
+                candidates.push_back(other);
+            }
+        }
+    }
     std::vector<std::size_t> importCandidates;
-    std::copy_if(imports_.begin(), imports_.end(), std::back_inserter(importCandidates), suits);
+    for (std::size_t k = 0; k < std::min<std::size_t>(imports_.size(), 8); ++k) {
+        const std::size_t other = random_.pick(imports_);
+        if (suits(other)) {
+            importCandidates.push_back(other);
+        }
+    }
 
     const double roll = random_.unit();
     if (!importCandidates.empty() && (candidates.empty() || roll < 0.08)) {
@@ -601,14 +617,15 @@ void Breeder::chooseAlbumsAndExports(Population& population) {
         exported.push_back(others[k]);
     }
     exported.resize(std::min(exported.size(), options_.Exports));
-    bool pregnant = false;
     for (std::size_t k = 0; k < exported.size(); ++k) {
         SampleNorn& norn = norns[exported[k]];
         // A young norn's data is smaller: its record comes before offset 82,000.
         norn.ExportDataSize = k == 1 ? 24000 + random_.below(30000) : 82500 + random_.below(14000);
-        if (!pregnant && norn.Female && !norn.Dead) {
-            norn.Pregnant = pregnant = true;
-        }
+    }
+    const auto mother = std::find_if(exported.begin(), exported.end(),
+                                     [&](std::size_t i) { return norns[i].Female; });
+    if (mother != exported.end()) {
+        norns[*mother].Pregnant = true;
     }
 }
 
