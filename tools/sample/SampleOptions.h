@@ -22,8 +22,9 @@ struct SampleOptions {
     std::size_t Exports = 12;
 
     // Quirks a player's register really has. Turned off, the register is in
-    // birth order, every parent moniker names a record, an egg genome or (for
-    // imported norns) nothing, and no entry has an 8-character owner text.
+    // birth order, every parent moniker names an earlier record or an egg
+    // genome (imported norns' are empty or from their old world), no entry has
+    // an 8-character owner text, and no album is empty.
     bool Quirks = true;
     // Test option: this many entries repeat the moniker of an earlier entry.
     std::size_t DuplicateMonikers = 0;
