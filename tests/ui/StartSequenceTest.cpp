@@ -1,0 +1,202 @@
+// The start of the real program, as processes: the single-instance guard,
+// the test that the game is installed, the register that cannot be opened
+// or ends early. Each run gets its own Wine prefix and runtime folder (where
+// the lock lives); the program writes its messages to the standard error
+// output ($SIPPORA_DIALOGS_TO_STDERR) and, where asked, ends once its window
+// has been drawn ($SIPPORA_QUIT_WHEN_SHOWN).
+
+#include "core/support/GameFileBlobs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace sippora;
+
+namespace {
+
+constexpr int ProcessTimeoutMs = 60000;
+
+QString ProgramPath() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath("../src/ui/sippora");
+}
+
+// A Wine prefix whose registry names `gameDirectory` as the game's main
+// directory (an absolute host path); without the game's key when
+// `withKey` is false.
+void WritePrefix(const QString& prefix, const QString& gameDirectory, bool withKey) {
+    QDir().mkpath(prefix);
+    QFile reg(prefix + "/system.reg");
+    QVERIFY(reg.open(QIODevice::WriteOnly));
+    QByteArray text = "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n"
+                      "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion] 1589213247\n"
+                      "\"ProgramFilesDir\"=\"C:\\\\Program Files\"\n\n";
+    if (withKey) {
+        text += "[Software\\\\Wow6432Node\\\\Millennium Interactive\\\\Creatures\\\\1.0] "
+                "1589213247\n\"Main Directory\"=\"" +
+                gameDirectory.toUtf8() + "/\"\n\"Sound Directory\"=\"Sounds\\\\\"\n\n";
+    }
+    reg.write(text);
+}
+
+void WriteFile(const QString& path, const Bytes& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+}
+
+class Installation {
+public:
+    Installation() {
+        QDir().mkpath(game());
+        QDir().mkpath(runtime());
+    }
+    QString prefix() const { return dir_.filePath("prefix"); }
+    QString game() const { return dir_.filePath("game"); }
+    QString runtime() const { return dir_.filePath("runtime"); }
+
+    void start(QProcess& process, bool quitWhenShown) const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("WINEPREFIX", prefix());
+        env.insert("XDG_RUNTIME_DIR", runtime());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("SIPPORA_DIALOGS_TO_STDERR", "1");
+        env.insert("SIPPORA_QUIT_WHEN_SHOWN", quitWhenShown ? "1" : "0");
+        process.setProcessEnvironment(env);
+        process.start(ProgramPath(), {});
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// The messages the program wrote, one per line.
+QStringList Messages(QProcess& process) {
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(process.readAllStandardError()).split('\n')) {
+        for (const char* kind : {"message: ", "information: ", "error: ", "question: "}) {
+            if (line.startsWith(QLatin1String(kind))) {
+                lines << line;
+            }
+        }
+    }
+    return lines;
+}
+
+Bytes TwoNorns() {
+    Bytes bytes;
+    fixtures::appendUInt16(bytes, 2);
+    fixtures::GameRecord mum;
+    mum.Moniker = "m0000001";
+    mum.Name = "Mum";
+    fixtures::GameRecord kid;
+    kid.Moniker = "k0000001";
+    kid.Name = "Kid";
+    kid.MotherMoniker = "m0000001";
+    fixtures::appendRecord(bytes, mum);
+    fixtures::appendRecord(bytes, kid);
+    return bytes;
+}
+
+} // namespace
+
+class StartSequenceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void startEndsOrGoesOn_data();
+    void startEndsOrGoesOn();
+    void secondCopyEndsAndTheFirstRunsOn();
+};
+
+void StartSequenceTest::initTestCase() {
+    if (!QFile::exists(ProgramPath())) {
+        QFAIL(qPrintable("the program is not built: " + ProgramPath()));
+    }
+}
+
+void StartSequenceTest::startEndsOrGoesOn_data() {
+    QTest::addColumn<bool>("withKey");
+    QTest::addColumn<QString>("registerFile"); // "", "empty", "two", "truncated"
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("no game key") << false << "two" << 1
+                                 << QStringList{"message: Creatures wurde nicht gefunden!!!"};
+    QTest::newRow("no register") << true << "" << 1
+                                 << QStringList{"message: Fehler beim Öffnen der Datei Nr.1!!!"};
+    QTest::newRow("empty register") << true << "empty" << 0 << QStringList{};
+    QTest::newRow("two norns") << true << "two" << 0 << QStringList{};
+    QTest::newRow("truncated register shows the error and goes on")
+        << true << "truncated" << 0 << QStringList{"error: "};
+}
+
+void StartSequenceTest::startEndsOrGoesOn() {
+    QFETCH(bool, withKey);
+    QFETCH(QString, registerFile);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, messages);
+    Installation installation;
+    WritePrefix(installation.prefix(), installation.game(), withKey);
+    const QString path = installation.game() + "/The Register";
+    if (registerFile == "empty") {
+        WriteFile(path, {});
+    } else if (registerFile == "two") {
+        WriteFile(path, TwoNorns());
+    } else if (registerFile == "truncated") {
+        Bytes bytes = TwoNorns();
+        bytes[0] = 3;
+        WriteFile(path, bytes);
+    }
+
+    QProcess process;
+    installation.start(process, true);
+    QVERIFY(process.waitForFinished(ProcessTimeoutMs));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), exitCode);
+    const QStringList shown = Messages(process);
+    QCOMPARE(shown.size(), messages.size());
+    for (int i = 0; i < shown.size(); ++i) {
+        // The register's error names where it ended; its start is enough here.
+        QVERIFY2(shown[i].startsWith(messages[i]), qPrintable(shown[i]));
+    }
+}
+
+void StartSequenceTest::secondCopyEndsAndTheFirstRunsOn() {
+    Installation installation;
+    WritePrefix(installation.prefix(), installation.game(), true);
+    WriteFile(installation.game() + "/The Register", TwoNorns());
+
+    QProcess first;
+    installation.start(first, false);
+    QVERIFY(first.waitForStarted(ProcessTimeoutMs));
+    // The first copy holds the lock from its first moments on; give it the
+    // time to get there.
+    const QString lock = installation.runtime() + "/sippora-Norn.lock";
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lock), ProcessTimeoutMs);
+    QTest::qWait(500);
+
+    QProcess second;
+    installation.start(second, true);
+    QVERIFY(second.waitForFinished(ProcessTimeoutMs));
+    QCOMPARE(second.exitCode(), 1);
+    QCOMPARE(Messages(second), QStringList{"message: Anwendung läuft bereits!!!"});
+
+    QCOMPARE(first.state(), QProcess::Running);
+    QVERIFY(Messages(first).isEmpty());
+
+    // A copy that was killed leaves nothing behind: the next one starts.
+    first.kill();
+    QVERIFY(first.waitForFinished(ProcessTimeoutMs));
+    QProcess third;
+    installation.start(third, true);
+    QVERIFY(third.waitForFinished(ProcessTimeoutMs));
+    QCOMPARE(third.exitCode(), 0);
+    QVERIFY(Messages(third).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(StartSequenceTest)
+#include "StartSequenceTest.moc"
