@@ -97,13 +97,17 @@ void DrawNornHead(QPainter& p) {
 }
 
 void DrawEgg(QPainter& p, QRectF box) {
-    QPainterPath egg;
+    // Narrower at the top, widest below the middle.
     const qreal cx = box.center().x();
-    egg.moveTo(cx, box.top());
-    egg.cubicTo(box.right(), box.top(), box.right() + box.width() * 0.05, box.bottom(), cx,
-                box.bottom());
-    egg.cubicTo(box.left() - box.width() * 0.05, box.bottom(), box.left(), box.top(), cx,
-                box.top());
+    const qreal w = box.width();
+    const qreal h = box.height();
+    const qreal top = box.top();
+    QPainterPath egg;
+    egg.moveTo(cx, top);
+    egg.cubicTo(cx + 0.42 * w, top, box.right(), top + 0.42 * h, box.right(), top + 0.62 * h);
+    egg.cubicTo(box.right(), top + 0.88 * h, cx + 0.3 * w, box.bottom(), cx, box.bottom());
+    egg.cubicTo(cx - 0.3 * w, box.bottom(), box.left(), top + 0.88 * h, box.left(), top + 0.62 * h);
+    egg.cubicTo(box.left(), top + 0.42 * h, cx - 0.42 * w, top, cx, top);
     QRadialGradient shell(box.center() - QPointF(box.width() * 0.2, box.height() * 0.2),
                           box.height() * 0.8);
     shell.setColorAt(0, QColor(0xff, 0xfb, 0xe8));
@@ -130,12 +134,24 @@ QPixmap ProgramPicture(QSize size, qreal devicePixelRatio) {
 
 QPixmap EggPicture(QSize size, qreal devicePixelRatio) {
     return Paint(size, devicePixelRatio, QSizeF(64, 54), [](QPainter& p) {
-        // Nest of twigs.
-        p.setPen(QPen(QColor(0x7a, 0x52, 0x2a), 2.2, Qt::SolidLine, Qt::RoundCap));
-        for (int i = 0; i < 7; ++i) {
-            p.drawArc(QRectF(8 + i * 2, 30 + (i % 3), 48 - i * 4, 20), 180 * 16, 180 * 16);
+        DrawEgg(p, QRectF(20, 2, 24, 34));
+        // A nest of twigs in front of the egg's lower part.
+        QPainterPath nest;
+        nest.moveTo(6, 30);
+        nest.cubicTo(10, 33, 54, 33, 58, 30);
+        nest.cubicTo(56, 46, 44, 51, 32, 51);
+        nest.cubicTo(20, 51, 8, 46, 6, 30);
+        QLinearGradient straw(0, 30, 0, 51);
+        straw.setColorAt(0, QColor(0xb0, 0x84, 0x4c));
+        straw.setColorAt(1, QColor(0x7a, 0x52, 0x2a));
+        p.setPen(QPen(QColor(0x5e, 0x3c, 0x1c), 1.2));
+        p.setBrush(straw);
+        p.drawPath(nest);
+        p.setPen(QPen(QColor(0x5e, 0x3c, 0x1c), 1.0, Qt::SolidLine, Qt::RoundCap));
+        for (int i = 0; i < 6; ++i) {
+            const qreal y = 35 + i * 2.6;
+            p.drawLine(QPointF(10 + i * 1.5, y + (i % 2)), QPointF(54 - i * 1.5, y - (i % 2)));
         }
-        DrawEgg(p, QRectF(20, 4, 24, 36));
     });
 }
 
