@@ -16,7 +16,7 @@
 // Only the windows' library brings Qt's print support along: the images are
 // measured when the benchmark is linked with it.
 #if defined(QT_PRINTSUPPORT_LIB)
-#include "ui/photos/PhotoImage.h"
+#include "ui/photos/PhotoImages.h"
 #define SIPPORA_BENCH_IMAGES 1
 #endif
 
@@ -95,12 +95,7 @@ BENCHMARK(BM_ReadAndDecodeAlbum)->Unit(benchmark::kMillisecond);
 #ifdef SIPPORA_BENCH_IMAGES
 void BM_ReadDecodeAndMakeImages(benchmark::State& state) {
     for (auto _ : state) {
-        const PhotoAlbum album = DecodePhotoAlbum(File().Read(), BenchPalette());
-        std::vector<QImage> images;
-        images.reserve(album.Photos.size());
-        for (const Photo& photo : album.Photos) {
-            images.push_back(PhotoImage(photo));
-        }
+        const QList<QImage> images = PhotoImages(DecodePhotoAlbum(File().Read(), BenchPalette()));
         benchmark::DoNotOptimize(images.data());
     }
 }

@@ -2,6 +2,7 @@
 #include "core/photos/PhotoAlbumBytes.h"
 #include "ui/common/Texts.h"
 #include "ui/photos/PhotoCommands.h"
+#include "ui/photos/PhotoImages.h"
 #include "ui/photos/TFotoForm.h"
 #include "ui/support/PhotoTestDoubles.h"
 
@@ -85,6 +86,7 @@ struct ShownWindow {
     QString title;
     QString label;
     QImage picture;
+    QList<QImage> images;
     bool waitCursor = false;
 };
 
@@ -103,6 +105,7 @@ private slots:
     void slideShow();
     void savesThePhotoShownAfterStepping();
     void savesThePhotoShownWhenAsked();
+    void albumPhotoSavedWithItsColours();
     void saving_data();
     void saving();
 
@@ -324,6 +327,23 @@ void PhotoWindowTest::savesThePhotoShownAfterStepping() {
     QCOMPARE(readBack.convertToFormat(QImage::Format_RGB32), photos[1]);
 }
 
+void PhotoWindowTest::albumPhotoSavedWithItsColours() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    PhotoFakeDialogs dialogs;
+    dialogs.saveAnswers.push_back(folder.filePath(QStringLiteral("norn")));
+    TFotoForm form(nullptr, true, dialogs);
+    const auto album = testing::PhotoAlbumBytes(2).GameRecord(5).GameRecord(6);
+    form.SetPhotos(PhotoImages(DecodePhotoAlbum(album.Bytes(), testing::DistinctPalette())));
+    form.ShowPhoto(0);
+
+    form.ReSpBtClick();
+    form.SpeichBitClick();
+
+    const QImage readBack(folder.filePath(QStringLiteral("norn.bmp")), "BMP");
+    QCOMPARE(readBack.convertToFormat(QImage::Format_RGB32), ExpectedAlbumPhoto(6));
+}
+
 void PhotoWindowTest::savesThePhotoShownWhenAsked() {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -439,6 +459,7 @@ ShownWindow PhotoWindowTest::runFotoBitClick(PhotoCommands& commands, QWidget* m
         seen.title = form->windowTitle();
         seen.label = LabelText(*form);
         seen.picture = form->Picture();
+        seen.images = form->ImageList();
         seen.waitCursor = QGuiApplication::overrideCursor() != nullptr;
         form->accept();
     });
@@ -486,7 +507,12 @@ void PhotoWindowTest::opensTheAlbumOnPhotoOne() {
     QVERIFY(seen.shown);
     QCOMPARE(seen.title, title);
     QCOMPARE(seen.label, QStringLiteral("1"));
-    QCOMPARE(seen.picture, count > 0 ? ExpectedAlbumPhoto(5) : BlankPicture());
+    QCOMPARE(seen.picture.convertToFormat(QImage::Format_RGB32),
+             count > 0 ? ExpectedAlbumPhoto(5) : BlankPicture());
+    QCOMPARE(seen.images.size(), count);
+    for (int k = 0; k < count; ++k) {
+        QCOMPARE(seen.images[k].convertToFormat(QImage::Format_RGB32), ExpectedAlbumPhoto(k + 5));
+    }
     QVERIFY(!seen.waitCursor);
     QVERIFY(dialogs.shown.empty());
     QVERIFY(sound.played.empty());

@@ -1,5 +1,6 @@
 #include "core/photos/PhotoAlbum.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace sippora {
@@ -93,15 +94,12 @@ std::optional<RecordPlace> RecordAt(std::span<const std::uint8_t> bytes, std::si
     return place;
 }
 
-Photo DecodePixels(const std::uint8_t* pixels, const Palette& palette) {
+Photo DecodePixels(const std::uint8_t* pixels) {
     Photo photo;
     // File row r is picture row PhotoHeight - 1 - r.
     for (int row = 0; row < PhotoHeight; ++row) {
-        ColorRef* target =
-            photo.Pixels.data() + static_cast<std::size_t>(PhotoHeight - 1 - row) * PhotoWidth;
-        for (int x = 0; x < PhotoWidth; ++x) {
-            target[x] = palette[*pixels++];
-        }
+        std::copy_n(pixels + static_cast<std::size_t>(row) * PhotoWidth, PhotoWidth,
+                    photo.Indexes.begin() + (PhotoHeight - 1 - row) * PhotoWidth);
     }
     return photo;
 }
@@ -110,6 +108,7 @@ Photo DecodePixels(const std::uint8_t* pixels, const Palette& palette) {
 
 PhotoAlbum DecodePhotoAlbum(std::span<const std::uint8_t> bytes, const Palette& palette) {
     PhotoAlbum album;
+    album.Colors = palette;
     if (bytes.empty()) {
         return album;
     }
@@ -122,7 +121,7 @@ PhotoAlbum DecodePhotoAlbum(std::span<const std::uint8_t> bytes, const Palette& 
         if (!place) {
             break;
         }
-        album.Photos.push_back(DecodePixels(bytes.data() + place->Pixels, palette));
+        album.Photos.push_back(DecodePixels(bytes.data() + place->Pixels));
         pos = place->Next;
     }
     album.AllRead = album.Photos.size() == static_cast<std::size_t>(album.DeclaredCount);

@@ -13,13 +13,13 @@ inline constexpr int PhotoWidth = 120;
 inline constexpr int PhotoHeight = 140;
 inline constexpr std::size_t PhotoPixelCount = std::size_t{PhotoWidth} * PhotoHeight;
 
-// One photo of an album with the palette applied: PhotoWidth x PhotoHeight
-// colours, top row first (the file stores the bottom row first).
+// One photo of an album: PhotoWidth x PhotoHeight palette indexes, top row
+// first (the file stores the bottom row first).
 struct Photo {
-    std::vector<ColorRef> Pixels = std::vector<ColorRef>(PhotoPixelCount);
+    std::vector<std::uint8_t> Indexes = std::vector<std::uint8_t>(PhotoPixelCount);
 
-    ColorRef Pixel(int x, int y) const {
-        return Pixels[static_cast<std::size_t>(y) * PhotoWidth + static_cast<std::size_t>(x)];
+    std::uint8_t Index(int x, int y) const {
+        return Indexes[static_cast<std::size_t>(y) * PhotoWidth + static_cast<std::size_t>(x)];
     }
 };
 
@@ -39,10 +39,18 @@ struct PhotoAlbum {
     // The count byte and all DeclaredCount photos were in the file. False for
     // an empty file and for a file that ends early.
     bool AllRead = false;
+    // The colours the photos' indexes stand for: the palette they were
+    // decoded with.
+    Palette Colors;
+
+    // The colour of pixel (x, y) of photo `photo` (0-based).
+    ColorRef Pixel(std::size_t photo, int x, int y) const {
+        return Colors[Photos[photo].Index(x, y)];
+    }
 };
 
-// Decodes the content of a photo album through the palette. Never reads past
-// `bytes`.
+// Decodes the content of a photo album, to be shown through `palette`. Never
+// reads past `bytes`.
 //
 // Two record layouts are read. The game writes a text (the time the photo
 // was taken), the width and height as 4-byte numbers (120 and 140), 2 more

@@ -27,7 +27,10 @@ class GameFiles;
 class GenerationListModel;
 class HelpViewer;
 class NameListBox;
+class PrintServices;
+class PrinterAccess;
 class SoundPlayer;
+class StatisticsPage;
 class UserDialogs;
 
 // What the main window works with, handed in by the start sequence (or by a
@@ -37,6 +40,8 @@ struct NornFormServices {
     UserDialogs& Dialogs;
     SoundPlayer& Sound;
     HelpViewer& Help;
+    // Where the printouts go; the system's default printer when null.
+    PrinterAccess* Printers = nullptr;
 };
 
 enum class FormCreateOutcome {
@@ -130,6 +135,16 @@ public:
     // and draws the first statistic. Set by the statistics page.
     std::function<void()> EnterStatisticsPage;
 
+    // Statistics page and printing (NornFormStatistics.cpp,
+    // NornFormPrinting.cpp). ComboChange draws the statistic chosen on the
+    // page; the language switch re-texts the page (StatistikPage's
+    // ApplyCaptions and RetextCombo) and then runs it.
+    void ComboChange();
+    void Statistiken1Click();
+    void Liste1Click();
+    void Familien1Click();
+    void Beides1Click();
+
     // --- Controls, by their design names ----------------------------------
     QLabel* AllNorn = nullptr;
     NameListBox* NornList = nullptr;
@@ -176,6 +191,8 @@ public:
 
     // Statistics page: its controls are hosted by the statistics page.
     QWidget* Statistik = nullptr;
+    // Its controls Chart, Combo, Speichern and Drucken.
+    StatisticsPage* StatistikPage = nullptr;
 
     // Main menu.
     QMenu* Datei1 = nullptr;
@@ -225,11 +242,14 @@ private:
     void enterTreePage(const std::optional<std::string>& selectedEntry);
     void selectTreeNode(const std::string& text);
     void relationClick(NameListBox* list, bool ignoreUnknownParent);
+    void connectStatistics();
+    void connectPrinting();
     void sortNornList();
     void showNornEditText(const std::string& name);
     std::string soundDirectory();
 
     NornFormServices services_;
+    PrintServices* printing_ = nullptr;
     FamilyIndex familyIndex_;
     GenerationListModel* generations_ = nullptr;
     FamilyTreeController* treeController_ = nullptr;

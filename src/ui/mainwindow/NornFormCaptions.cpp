@@ -5,6 +5,7 @@
 #include "ui/common/NameListBox.h"
 #include "ui/common/Texts.h"
 #include "ui/mainwindow/NornForm.h"
+#include "ui/statistics/StatisticsPage.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -100,6 +101,10 @@ void TNornForm::ApplyCaptions(bool isGerman) {
     FotoBit->setText(pick(Texts::FotoBit));
     HilfeBit->setText(pick(Texts::HilfeBit));
     InfoBit->setText(pick(Texts::InfoBit));
+    // The statistics page's buttons Speichern and Drucken.
+    if (StatistikPage != nullptr) {
+        StatistikPage->ApplyCaptions(isGerman);
+    }
 
     NornEdit->setAccessibleName(AccessibleText(Texts::Aktuell, isGerman));
     MumList->setAccessibleName(AccessibleText(Texts::Mutter, isGerman));

@@ -8,7 +8,7 @@
 #include "ui/common/Texts.h"
 #include "ui/common/UserDialogs.h"
 #include "ui/common/WaitCursor.h"
-#include "ui/photos/PhotoImage.h"
+#include "ui/photos/PhotoImages.h"
 #include "ui/photos/TFotoForm.h"
 
 #include <memory>
@@ -81,14 +81,9 @@ void PhotoCommands::FotoBitClick(QWidget* mainWindow, std::string_view currentNa
         return;
     }
     const PhotoAlbum album = DecodePhotoAlbum(*bytes, palette);
-    QList<QImage> images;
-    images.reserve(static_cast<qsizetype>(album.Photos.size()));
-    for (const Photo& photo : album.Photos) {
-        images.append(PhotoImage(photo));
-    }
     // The window counts the photos it can show; an album cut short is
     // counted up to the cut.
-    form->SetPhotos(std::move(images));
+    form->SetPhotos(PhotoImages(album));
     form->ShowPhoto(0);
     const int count = form->PhotoCount();
     form->setWindowTitle(name + QStringLiteral(" - ") + QString::number(count) +

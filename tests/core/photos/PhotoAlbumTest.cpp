@@ -16,14 +16,14 @@ const Palette& TestPalette() {
     return palette;
 }
 
-::testing::AssertionResult ShowsSeed(const Photo& photo, int seed) {
+::testing::AssertionResult ShowsSeed(const PhotoAlbum& album, std::size_t photo, int seed) {
     for (int row = 0; row < PhotoHeight; ++row) {
         for (int x = 0; x < PhotoWidth; ++x) {
             const int y = PhotoHeight - 1 - row;
             const ColorRef expected = TestPalette()[testing::PixelIndex(seed, row, x)];
-            if (photo.Pixel(x, y) != expected) {
+            if (album.Pixel(photo, x, y) != expected) {
                 return ::testing::AssertionFailure()
-                       << "pixel (" << x << ", " << y << ") is " << photo.Pixel(x, y)
+                       << "pixel (" << x << ", " << y << ") is " << album.Pixel(photo, x, y)
                        << ", expected " << expected << " of seed " << seed;
             }
         }
@@ -34,7 +34,7 @@ const Palette& TestPalette() {
 void ExpectSeeds(const PhotoAlbum& album, const std::vector<int>& seeds) {
     ASSERT_EQ(album.Photos.size(), seeds.size());
     for (std::size_t i = 0; i < seeds.size(); ++i) {
-        EXPECT_TRUE(ShowsSeed(album.Photos[i], seeds[i])) << "photo " << i + 1;
+        EXPECT_TRUE(ShowsSeed(album, i, seeds[i])) << "photo " << i + 1;
     }
 }
 
@@ -47,9 +47,9 @@ TEST(DecodePhotoAlbum, FirstPixelIsBottomLeftAndLastIsTopRight) {
     const PhotoAlbum album = DecodePhotoAlbum(bytes, TestPalette());
 
     ASSERT_EQ(album.Photos.size(), 1u);
-    EXPECT_EQ(album.Photos[0].Pixel(0, 139), TestPalette()[bytes[15]]);
-    EXPECT_EQ(album.Photos[0].Pixel(119, 0), TestPalette()[bytes[15 + 16799]]);
-    EXPECT_TRUE(ShowsSeed(album.Photos[0], 4));
+    EXPECT_EQ(album.Pixel(0, 0, 139), TestPalette()[bytes[15]]);
+    EXPECT_EQ(album.Pixel(0, 119, 0), TestPalette()[bytes[15 + 16799]]);
+    EXPECT_TRUE(ShowsSeed(album, 0, 4));
     EXPECT_TRUE(album.AllRead);
 }
 

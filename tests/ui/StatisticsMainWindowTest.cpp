@@ -1,0 +1,164 @@
+// The statistics page and the print commands inside the main window: where
+// the controls sit, what entering the page draws, the menu commands, and the
+// hooks the language switch uses.
+
+#include "ui/common/NameListBox.h"
+#include "ui/statistics/QtStatisticsChart.h"
+#include "ui/statistics/StatisticsPage.h"
+#include "ui/support/MainWindowFixture.h"
+#include "ui/support/PrintTestDoubles.h"
+#include "ui/support/StatisticsTestDoubles.h"
+
+#include <memory>
+#include <QAction>
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace sippora;
+using namespace sippora::mainwindowtest;
+
+namespace {
+
+// Three generations; the register lists the children before their parents'
+// names in the alphabet, so the alphabetical order differs from the table's.
+const std::vector<TestNorn> Lineage = {
+    {"Xena", "x0000001", "", ""},
+    {"Yann", "y0000001", "", ""},
+    {"Bea", "b0000001", "x0000001", "y0000001"},
+    {"Carl", "c0000001", "x0000001", "y0000001"},
+    {"Alma", "a0000001", "b0000001", "c0000001"},
+};
+
+struct WindowUnderTest {
+    WindowUnderTest() : files(InstallationOf(Lineage)) {
+        form =
+            std::make_unique<TNornForm>(NornFormServices{files, dialogs, sound, help, &printers});
+        if (form->FormCreate() != FormCreateOutcome::Created) {
+            qFatal("the test installation's register could not be read");
+        }
+        form->show();
+    }
+
+    QtStatisticsChart* chart() const {
+        return qobject_cast<QtStatisticsChart*>(form->StatistikPage->Chart);
+    }
+
+    FakeGameFiles files;
+    statstest::ScriptedDialogs dialogs;
+    RecordingSound sound;
+    RecordingHelp help;
+    printtest::PdfPrinterAccess printers;
+    std::unique_ptr<TNornForm> form;
+};
+
+} // namespace
+
+class StatisticsMainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pageSitsOnTheStatisticsTab();
+    void enteringThePageDrawsTheFirstStatisticAgain();
+    void languageHooksRetextAndRedraw();
+    void printCommandsAreWired();
+};
+
+void StatisticsMainWindowTest::pageSitsOnTheStatisticsTab() {
+    WindowUnderTest t;
+    TNornForm& form = *t.form;
+    for (const char* name : {"Chart", "Combo", "Speichern", "Drucken"}) {
+        QWidget* control = form.Statistik->findChild<QWidget*>(name);
+        QVERIFY2(control != nullptr, name);
+        QVERIFY2(control->isVisibleTo(form.Statistik), name);
+    }
+    QCOMPARE(form.StatistikPage->Speichern->text(), QStringLiteral("&Speichern"));
+    QCOMPARE(form.StatistikPage->Combo->currentIndex(), -1);
+    QCOMPARE(form.StatistikPage->Combo->currentText(), QString());
+    // The page fits its tab.
+    QVERIFY(form.StatistikPage->Drucken->geometry().right() <= form.Statistik->width());
+}
+
+void StatisticsMainWindowTest::enteringThePageDrawsTheFirstStatisticAgain() {
+    WindowUnderTest t;
+    TNornForm& form = *t.form;
+    form.Statistik1Click();
+    QCOMPARE(form.PageControl1->currentWidget(), form.Statistik);
+    QCOMPARE(form.StatistikPage->Combo->currentIndex(), 0);
+    QCOMPARE(t.chart()->categoryAxis()->categories(), QStringList({"1.gen", "2.gen", "3.gen"}));
+    QCOMPARE(t.chart()->bars()->at(1), 2.0);
+
+    // The user picks the mothers; leaving and coming back by the tab shows
+    // the norns per generation again.
+    form.StatistikPage->Combo->setCurrentIndex(4);
+    emit form.StatistikPage->Combo->activated(4);
+    QCOMPARE(t.chart()->bars()->label(), QStringLiteral("Mütter"));
+    QCOMPARE(t.chart()->bars()->color(), QColor(255, 0, 0));
+    form.NornFamilie1Click();
+    form.PageControl1->setCurrentWidget(form.Statistik);
+    QCOMPARE(form.StatistikPage->Combo->currentIndex(), 0);
+    QCOMPARE(t.chart()->bars()->label(), QStringLiteral("Norns"));
+    QCOMPARE(t.chart()->bars()->color(), QColor(0, 255, 0));
+}
+
+void StatisticsMainWindowTest::languageHooksRetextAndRedraw() {
+    WindowUnderTest t;
+    TNornForm& form = *t.form;
+    form.Statistik1Click();
+    form.StatistikPage->Combo->setCurrentIndex(5);
+    form.ComboChange();
+    QCOMPARE(t.chart()->bars()->label(), QStringLiteral("Väter"));
+
+    // What the language switch does: captions, the selector's texts, redraw.
+    form.IsGerman = false;
+    form.ApplyCaptions(false);
+    form.StatistikPage->RetextCombo(false);
+    form.ComboChange();
+    QCOMPARE(form.StatistikPage->Speichern->text(), QStringLiteral("&Save"));
+    QCOMPARE(form.StatistikPage->Drucken->text(), QStringLiteral("&Print"));
+    QCOMPARE(form.StatistikPage->Combo->currentText(), QStringLiteral("Fathers/Gen"));
+    QCOMPARE(t.chart()->bars()->label(), QStringLiteral("Fathers"));
+    QCOMPARE(t.chart()->bars()->color(), QColor(0, 0, 255));
+}
+
+void StatisticsMainWindowTest::printCommandsAreWired() {
+    if (!printtest::PdfToTextAvailable()) {
+        QSKIP("pdftotext (poppler-utils) is needed to read the printouts");
+    }
+    WindowUnderTest t;
+    TNornForm& form = *t.form;
+    QTemporaryDir folder;
+    t.printers.outputFiles = {folder.filePath("statistik.pdf"), folder.filePath("liste.pdf")};
+    for (QAction* command : {form.Statistiken1, form.Liste1, form.Familien1, form.Beides1}) {
+        QVERIFY2(command->isEnabled(), qPrintable(command->objectName()));
+    }
+
+    // The menu item asks the page's question; then the list, alphabetical.
+    t.dialogs.okAnswers = {true, true, false, false};
+    form.Statistiken1->trigger();
+    form.CheckBox->setChecked(true);
+    form.Liste1->trigger();
+    form.Familien1->trigger();
+    form.Beides1->trigger();
+    QCOMPARE(t.dialogs.texts("question"),
+             QStringList({"Statistiken drucken?", "Liste der Norns drucken?",
+                          "Norn-Familien drucken?", "Nornliste und Norn-Familien drucken?"}));
+    QCOMPARE(t.printers.handedOut, 2);
+    QVERIFY(t.dialogs.texts("error").isEmpty());
+
+    const auto statistics = printtest::ReadPdfWords(t.printers.outputFiles[0]);
+    QVERIFY(!statistics.empty() && statistics.front().find("Generation:"));
+    const auto list = printtest::ReadPdfWords(t.printers.outputFiles[1]);
+    QVERIFY(!list.empty());
+    const double secondLine = t.printers.marginsMm.top() + 2 * 4.3;
+    QCOMPARE(list.front().wordsAt(secondLine, 0.5), QStringList({"Alma", "Bea", "Carl"}));
+}
+
+QTEST_MAIN(StatisticsMainWindowTest)
+#include "StatisticsMainWindowTest.moc"
