@@ -54,202 +54,254 @@ std::int32_t toGeneration(Value value) {
         std::min<Value>(value, std::numeric_limits<std::int32_t>::max()));
 }
 
-// Numbers the distinct texts among at most a given number of monikers 0, 1,
-// 2 ... in the order they are first added. The start-up runs the passes on up
-// to 65,535 norns whose records are far apart in memory, so this is a flat
-// open-addressing table (linear probing, at most half full, never grown) that
-// holds a moniker's bytes in its slot: a moniker has at most 8, and only a
-// longer text, which the reader never stores, is compared in its record. The
-// views point into the records, whose moniker fields the passes never change.
-class MonikerIds {
+// Numbers distinct texts 0, 1, 2 ... in the order they are first added.
+//
+// The passes run on up to 65,535 norns whose records are far apart in memory
+// (the strings' bytes sit inside them), so the cost is in touching records,
+// not in comparing: this is a flat open-addressing table (linear probing, at
+// most half full) whose slots hold each text's length and a 64-bit word, the
+// text itself when it has at most 8 bytes (every moniker) and its hash
+// otherwise. Only a longer text whose word matches is compared in the record
+// that first brought it. The views point into the records, whose texts stay
+// unchanged while a pass runs.
+class TextIds {
 public:
-    explicit MonikerIds(std::size_t mostDistinct)
-        : slots_(std::bit_ceil(2 * mostDistinct + 1)), mask_(slots_.size() - 1) {
-        keys_.reserve(mostDistinct);
+    explicit TextIds(std::size_t expected) : slots_(std::bit_ceil(2 * expected + 2)) {
+        texts_.reserve(expected);
     }
 
-    std::uint32_t add(std::string_view moniker) {
-        const Key key(moniker);
-        Slot& slot = slotOf(key, moniker);
-        if (slot.id == NoId) {
-            slot = {key.bytes, static_cast<std::uint32_t>(moniker.size()),
-                    static_cast<std::uint32_t>(keys_.size())};
-            keys_.push_back(moniker);
+    std::uint32_t add(std::string_view text) {
+        const Key key(text);
+        Slot* slot = &slotOf(key, text);
+        if (slot->id != NoId)
+            return slot->id;
+        if (2 * (texts_.size() + 1) > slots_.size()) {
+            grow();
+            slot = &slotOf(key, text);
         }
-        return slot.id;
+        *slot = {key.word, static_cast<std::uint32_t>(text.size()),
+                 static_cast<std::uint32_t>(texts_.size())};
+        texts_.push_back(text);
+        return slot->id;
     }
 
-    std::uint32_t find(std::string_view moniker) { return slotOf(Key(moniker), moniker).id; }
+    std::size_t size() const { return texts_.size(); }
 
-    std::size_t size() const { return keys_.size(); }
-
-    // Starts loading the moniker's first slot. The slots of a large table lie
-    // beyond the processor's nearer caches, so the loops ask for a record's
-    // slot a few records ahead and find it loaded when they get there.
-    void prefetch(std::string_view moniker) const {
-        __builtin_prefetch(&slots_[Key(moniker).hash & mask_]);
+    // Starts loading the text's first slot. The loops ask for the slot of a
+    // record some records ahead and find it loaded when they get there.
+    void prefetch(std::string_view text) const {
+        __builtin_prefetch(&slots_[Key(text).hash & (slots_.size() - 1)]);
     }
 
 private:
     struct Key {
-        explicit Key(std::string_view moniker) : inSlot(moniker.size() <= sizeof bytes) {
-            if (!moniker.empty())
-                std::memcpy(&bytes, moniker.data(), std::min(moniker.size(), sizeof bytes));
-            hash = inSlot ? bytes ^ moniker.size() : std::hash<std::string_view>{}(moniker);
-            // The finaliser of MurmurHash3, so that every byte reaches the low bits.
-            hash ^= hash >> 33;
-            hash *= 0xff51afd7ed558ccdULL;
-            hash ^= hash >> 33;
+        explicit Key(std::string_view text) : inWord(text.size() <= sizeof word) {
+            if (inWord) {
+                if (!text.empty())
+                    std::memcpy(&word, text.data(), text.size());
+            } else {
+                word = std::hash<std::string_view>{}(text);
+            }
+            hash = mix(word ^ text.size());
         }
 
-        std::uint64_t bytes = 0; // the first 8 bytes, zero-padded
+        std::uint64_t word = 0;
         std::uint64_t hash = 0;
-        bool inSlot;
+        bool inWord;
     };
 
     struct Slot {
-        std::uint64_t bytes = 0;
-        std::uint32_t length = 0; // only compared: a longer text is told apart in its record
+        std::uint64_t word = 0;
+        std::uint32_t length = 0; // only compared; a longer text is also compared in its record
         std::uint32_t id = NoId;
     };
 
-    // The slot holding the moniker, or the empty slot where it belongs.
-    Slot& slotOf(const Key& key, std::string_view moniker) {
-        for (std::size_t at = key.hash & mask_;; at = (at + 1) & mask_) {
+    // The finaliser of MurmurHash3, so that every bit of the word reaches the
+    // low bits that pick the slot (monikers differ only in a few bits of each
+    // byte: they are hex digits).
+    static std::uint64_t mix(std::uint64_t h) {
+        h ^= h >> 33;
+        h *= 0xff51afd7ed558ccdULL;
+        h ^= h >> 33;
+        h *= 0xc4ceb9fe1a85ec53ULL;
+        h ^= h >> 33;
+        return h;
+    }
+
+    // The slot holding the text, or the empty slot where it belongs.
+    Slot& slotOf(const Key& key, std::string_view text) {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t at = key.hash & mask;; at = (at + 1) & mask) {
             Slot& slot = slots_[at];
-            if (slot.id == NoId || (slot.bytes == key.bytes &&
-                                    slot.length == static_cast<std::uint32_t>(moniker.size()) &&
-                                    (key.inSlot || keys_[slot.id] == moniker)))
+            if (slot.id == NoId ||
+                (slot.word == key.word && slot.length == static_cast<std::uint32_t>(text.size()) &&
+                 (key.inWord || texts_[slot.id] == text)))
                 return slot;
         }
     }
 
-    std::vector<Slot> slots_;
-    std::size_t mask_;
-    std::vector<std::string_view> keys_;
-};
+    void grow() {
+        std::vector<Slot> old(2 * slots_.size());
+        old.swap(slots_);
+        const std::size_t mask = slots_.size() - 1;
+        for (const Slot& slot : old) {
+            if (slot.id == NoId)
+                continue;
+            std::size_t at = mix(slot.word ^ texts_[slot.id].size()) & mask;
+            while (slots_[at].id != NoId)
+                at = (at + 1) & mask;
+            slots_[at] = slot;
+        }
+    }
 
-// For every record: the id of its own moniker, and the ids of its mother's
-// and father's monikers among the records' own (NoId when no record carries
-// that moniker).
-struct ParentIds {
-    std::vector<std::uint32_t> own, mother, father;
-    std::size_t distinct = 0;
+    std::vector<Slot> slots_;
+    std::vector<std::string_view> texts_;
 };
 
 // How many records ahead the loops ask for the slots they will look up.
-constexpr std::size_t PrefetchDistance = 8;
+constexpr std::size_t PrefetchDistance = 16;
 
-ParentIds findParentIds(const std::vector<NornRecord>& table) {
+// What the link passes take from the records, in one sweep: the numbers of
+// the own, mother's and father's monikers (one numbering, so a parent moniker
+// that no record carries simply has no record) and the Generation.
+struct LinkInput {
+    std::vector<std::uint32_t> own, mother, father;
+    std::vector<Value> start;
+    std::size_t distinct = 0;
+};
+
+LinkInput readLinkInput(const std::vector<NornRecord>& table) {
     const std::size_t count = table.size();
-    ParentIds result;
-    MonikerIds ids(count);
-    result.own.resize(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + PrefetchDistance < count)
-            ids.prefetch(table[i + PrefetchDistance].Moniker);
-        result.own[i] = ids.add(table[i].Moniker);
-    }
-    result.mother.resize(count);
-    result.father.resize(count);
+    LinkInput input;
+    input.own.resize(count);
+    input.mother.resize(count);
+    input.father.resize(count);
+    input.start.resize(count);
+    TextIds ids(count + 16);
     for (std::size_t i = 0; i < count; ++i) {
         if (i + PrefetchDistance < count) {
-            ids.prefetch(table[i + PrefetchDistance].MotherMoniker);
-            ids.prefetch(table[i + PrefetchDistance].FatherMoniker);
+            const NornRecord& ahead = table[i + PrefetchDistance];
+            ids.prefetch(ahead.Moniker);
+            ids.prefetch(ahead.MotherMoniker);
+            ids.prefetch(ahead.FatherMoniker);
         }
-        result.mother[i] = ids.find(table[i].MotherMoniker);
-        result.father[i] = ids.find(table[i].FatherMoniker);
+        const NornRecord& record = table[i];
+        input.own[i] = ids.add(record.Moniker);
+        input.mother[i] = ids.add(record.MotherMoniker);
+        input.father[i] = ids.add(record.FatherMoniker);
+        input.start[i] = record.Generation;
     }
-    result.distinct = ids.size();
-    return result;
+    input.distinct = ids.size();
+    return input;
 }
 
-Value valueOf(const std::vector<Value>& values, std::uint32_t id) {
-    return id == NoId ? NoValue : values[id];
-}
+// What the link passes write back: the Generation of each record, and per
+// moniker whether some record names it as mother or father.
+struct LinkResult {
+    std::vector<Value> generation;
+    std::vector<char> namedAsMother, namedAsFather;
+};
 
-// The Generation and flag part shared by LinkParents and LinkGenerations.
-void raiseFromParents(std::vector<NornRecord>& table, const ParentIds& ids) {
-    const std::size_t count = table.size();
-    std::vector<Value> bestAfterTurn(ids.distinct, NoValue); // max T' so far
-    std::vector<Value> bestAtTurn(ids.distinct, NoValue);    // max T of all
-    std::vector<Value> afterTurn(count);
-    std::vector<char> namedAsMother(ids.distinct, 0), namedAsFather(ids.distinct, 0);
+LinkResult raiseFromParents(const LinkInput& in) {
+    const std::size_t count = in.own.size();
+    std::vector<Value> bestAfterTurn(in.distinct, NoValue); // max T' so far
+    std::vector<Value> bestAtTurn(in.distinct, NoValue);    // max T of all
+    LinkResult out;
+    out.generation.resize(count);
+    out.namedAsMother.assign(in.distinct, 0);
+    out.namedAsFather.assign(in.distinct, 0);
 
     for (std::size_t i = 0; i < count; ++i) {
-        const std::uint32_t own = ids.own[i], mother = ids.mother[i], father = ids.father[i];
+        const std::uint32_t own = in.own[i], mother = in.mother[i], father = in.father[i];
         const Value atTurn =
-            std::max({Value{table[i].Generation}, valueOf(bestAfterTurn, mother) + 1,
-                      valueOf(bestAfterTurn, father) + 1});
+            std::max({in.start[i], bestAfterTurn[mother] + 1, bestAfterTurn[father] + 1});
         const Value selfLinks = (mother == own) + (father == own);
-        afterTurn[i] = atTurn + selfLinks;
-        bestAfterTurn[own] = std::max(bestAfterTurn[own], afterTurn[i]);
+        out.generation[i] = atTurn + selfLinks;
+        bestAfterTurn[own] = std::max(bestAfterTurn[own], atTurn + selfLinks);
         bestAtTurn[own] = std::max(bestAtTurn[own], atTurn);
-        if (mother != NoId)
-            namedAsMother[mother] = 1;
-        if (father != NoId)
-            namedAsFather[father] = 1;
+        out.namedAsMother[mother] = 1;
+        out.namedAsFather[father] = 1;
     }
-
-    for (std::size_t i = 0; i < count; ++i) {
-        NornRecord& record = table[i];
-        record.Generation =
-            toGeneration(std::max({afterTurn[i], valueOf(bestAtTurn, ids.mother[i]) + 1,
-                                   valueOf(bestAtTurn, ids.father[i]) + 1}));
-        if (namedAsMother[ids.own[i]])
-            record.IsMother = true;
-        if (namedAsFather[ids.own[i]])
-            record.IsFather = true;
-    }
+    for (std::size_t i = 0; i < count; ++i)
+        out.generation[i] = std::max(
+            {out.generation[i], bestAtTurn[in.mother[i]] + 1, bestAtTurn[in.father[i]] + 1});
+    return out;
 }
 
-// The parent's name as the last record with the parent's moniker gives it.
-// Without such a record an empty name becomes "?" and a name already there
-// stays.
-void nameParent(std::string& parentName, std::uint32_t parentId,
-                const std::vector<std::uint32_t>& lastWithId,
+void writeGenerationsAndFlags(NornRecord& record, std::size_t i, const LinkInput& in,
+                              const LinkResult& out) {
+    record.Generation = toGeneration(out.generation[i]);
+    if (out.namedAsMother[in.own[i]])
+        record.IsMother = true;
+    if (out.namedAsFather[in.own[i]])
+        record.IsFather = true;
+}
+
+// The parent's name as the last record with the parent's moniker gives it
+// ("?" for an empty one). Without such a record an empty name becomes "?"
+// and a name already there stays.
+void nameParent(std::string& parentName, std::uint32_t parentIndex,
                 const std::vector<NornRecord>& table) {
-    if (parentId != NoId) {
-        const std::string& name = table[lastWithId[parentId]].Name;
+    if (parentIndex != NoIndex) {
+        const std::string& name = table[parentIndex].Name;
         parentName.assign(name.empty() ? UnknownParent : std::string_view(name));
     } else if (parentName.empty()) {
         parentName.assign(UnknownParent);
     }
 }
 
+// Tells whether two records have the same Name by 64-bit fingerprints, taken
+// in the one sweep over the records; only records whose fingerprints agree
+// (nearly always the same name) are compared in the table.
+class SameName {
+public:
+    explicit SameName(const std::vector<NornRecord>& table) : table_(table) {
+        fingerprints_.reserve(table.size());
+    }
+
+    // Called for the records in table order.
+    void take(const std::string& name) {
+        fingerprints_.push_back(std::hash<std::string_view>{}(name) ^ name.size());
+    }
+
+    bool operator()(std::uint32_t a, std::uint32_t b) const {
+        return a == b || (fingerprints_[a] == fingerprints_[b] && table_[a].Name == table_[b].Name);
+    }
+
+private:
+    const std::vector<NornRecord>& table_;
+    std::vector<std::uint64_t> fingerprints_;
+};
+
 // The best values of a group of lifters, kept for two different names so
-// that the best of any other name than a given one is at hand.
+// that the best of any name other than a given record's is at hand.
 class TopTwoNames {
 public:
-    void add(Value value, std::uint32_t index, const std::vector<NornRecord>& table) {
+    void add(Value value, std::uint32_t index, const SameName& sameName) {
         if (bestIndex_ == NoIndex) {
             best_ = value;
             bestIndex_ = index;
-        } else if (table[bestIndex_].Name == table[index].Name) {
+        } else if (sameName(bestIndex_, index)) {
             best_ = std::max(best_, value);
         } else if (value > best_) {
             second_ = best_;
-            secondIndex_ = bestIndex_;
             best_ = value;
             bestIndex_ = index;
-        } else if (secondIndex_ == NoIndex || value > second_) {
-            second_ = value;
-            secondIndex_ = index;
+        } else {
+            second_ = std::max(second_, value);
         }
     }
 
-    // The best value of a lifter whose Name differs from name.
-    Value bestOther(const std::string& name, const std::vector<NornRecord>& table) const {
+    // The best value of a lifter whose Name differs from that of the record.
+    Value bestOther(std::uint32_t index, const SameName& sameName) const {
         if (bestIndex_ == NoIndex)
             return NoValue;
-        if (table[bestIndex_].Name != name)
-            return best_;
-        return secondIndex_ == NoIndex ? NoValue : second_;
+        return sameName(bestIndex_, index) ? second_ : best_;
     }
 
 private:
     Value best_ = NoValue, second_ = NoValue;
-    std::uint32_t bestIndex_ = NoIndex, secondIndex_ = NoIndex;
+    std::uint32_t bestIndex_ = NoIndex;
 };
 
 bool isUnknown(const std::string& parentName) {
@@ -259,58 +311,67 @@ bool isUnknown(const std::string& parentName) {
 } // namespace
 
 void LinkParents(std::vector<NornRecord>& NornTable) {
-    const ParentIds ids = findParentIds(NornTable);
-    raiseFromParents(NornTable, ids);
-
-    std::vector<std::uint32_t> lastWithId(ids.distinct);
+    const LinkInput in = readLinkInput(NornTable);
+    const LinkResult out = raiseFromParents(in);
+    std::vector<std::uint32_t> lastWithId(in.distinct, NoIndex);
     for (std::size_t i = 0; i < NornTable.size(); ++i)
-        lastWithId[ids.own[i]] = static_cast<std::uint32_t>(i);
+        lastWithId[in.own[i]] = static_cast<std::uint32_t>(i);
+
     for (std::size_t i = 0; i < NornTable.size(); ++i) {
         NornRecord& record = NornTable[i];
-        nameParent(record.MotherName, ids.mother[i], lastWithId, NornTable);
-        nameParent(record.FatherName, ids.father[i], lastWithId, NornTable);
+        writeGenerationsAndFlags(record, i, in, out);
+        nameParent(record.MotherName, lastWithId[in.mother[i]], NornTable);
+        nameParent(record.FatherName, lastWithId[in.father[i]], NornTable);
     }
 }
 
 void LinkGenerations(std::vector<NornRecord>& NornTable) {
-    raiseFromParents(NornTable, findParentIds(NornTable));
+    const LinkInput in = readLinkInput(NornTable);
+    const LinkResult out = raiseFromParents(in);
+    for (std::size_t i = 0; i < NornTable.size(); ++i)
+        writeGenerationsAndFlags(NornTable[i], i, in, out);
 }
 
 void LevelSiblings(std::vector<NornRecord>& NornTable) {
     const std::size_t count = NornTable.size();
     // Mother and father monikers share one numbering; the groups by mother
     // and by father are kept apart.
-    MonikerIds ids(2 * count);
+    TextIds ids(count + 16);
+    SameName sameName(NornTable);
     std::vector<std::uint32_t> motherGroup(count), fatherGroup(count);
+    std::vector<Value> atTurn(count);
+    std::vector<char> liftsByMother(count), liftsByFather(count);
     for (std::size_t i = 0; i < count; ++i) {
         if (i + PrefetchDistance < count) {
-            ids.prefetch(NornTable[i + PrefetchDistance].MotherMoniker);
-            ids.prefetch(NornTable[i + PrefetchDistance].FatherMoniker);
+            const NornRecord& ahead = NornTable[i + PrefetchDistance];
+            ids.prefetch(ahead.MotherMoniker);
+            ids.prefetch(ahead.FatherMoniker);
         }
-        motherGroup[i] = ids.add(NornTable[i].MotherMoniker);
-        fatherGroup[i] = ids.add(NornTable[i].FatherMoniker);
-    }
-    std::vector<TopTwoNames> byMother(ids.size()), byFather(ids.size());
-
-    std::vector<Value> atTurn(count);
-    for (std::size_t i = 0; i < count; ++i) {
         const NornRecord& record = NornTable[i];
-        atTurn[i] = std::max({Value{record.Generation},
-                              byMother[motherGroup[i]].bestOther(record.Name, NornTable),
-                              byFather[fatherGroup[i]].bestOther(record.Name, NornTable)});
-        const auto index = static_cast<std::uint32_t>(i);
-        if (isUnknown(record.FatherName))
-            byMother[motherGroup[i]].add(atTurn[i], index, NornTable);
-        if (isUnknown(record.MotherName))
-            byFather[fatherGroup[i]].add(atTurn[i], index, NornTable);
+        motherGroup[i] = ids.add(record.MotherMoniker);
+        fatherGroup[i] = ids.add(record.FatherMoniker);
+        sameName.take(record.Name);
+        atTurn[i] = record.Generation;
+        liftsByMother[i] = isUnknown(record.FatherName);
+        liftsByFather[i] = isUnknown(record.MotherName);
     }
 
+    std::vector<TopTwoNames> byMother(ids.size()), byFather(ids.size());
+    const auto bestLifter = [&](std::size_t i) {
+        const auto index = static_cast<std::uint32_t>(i);
+        return std::max(byMother[motherGroup[i]].bestOther(index, sameName),
+                        byFather[fatherGroup[i]].bestOther(index, sameName));
+    };
     for (std::size_t i = 0; i < count; ++i) {
-        NornRecord& record = NornTable[i];
-        record.Generation = toGeneration(
-            std::max({atTurn[i], byMother[motherGroup[i]].bestOther(record.Name, NornTable),
-                      byFather[fatherGroup[i]].bestOther(record.Name, NornTable)}));
+        atTurn[i] = std::max(atTurn[i], bestLifter(i));
+        const auto index = static_cast<std::uint32_t>(i);
+        if (liftsByMother[i])
+            byMother[motherGroup[i]].add(atTurn[i], index, sameName);
+        if (liftsByFather[i])
+            byFather[fatherGroup[i]].add(atTurn[i], index, sameName);
     }
+    for (std::size_t i = 0; i < count; ++i)
+        NornTable[i].Generation = toGeneration(std::max(atTurn[i], bestLifter(i)));
 }
 
 } // namespace sippora

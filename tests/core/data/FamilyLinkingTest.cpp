@@ -289,13 +289,15 @@ private:
     int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
 
     std::string nameFrom(int names) {
-        switch (pick(0, 9)) {
+        switch (pick(0, 10)) {
         case 0:
             return "";
         case 1:
             return "N?" + std::to_string(pick(0, names - 1));
         case 2:
             return "?";
+        case 3:
+            return "A longer name " + std::to_string(pick(0, names - 1));
         default:
             return "N" + std::to_string(pick(0, names - 1));
         }
@@ -306,7 +308,7 @@ private:
         case 0:
             return "";
         case 1:
-            return "unknown";
+            return "unknown" + std::to_string(pick(0, 60)); // also longer than a moniker
         case 2:
         case 3:
             return table[static_cast<std::size_t>(pick(0, int(table.size()) - 1))].Moniker;
@@ -374,6 +376,28 @@ TEST(FamilyLinkingAgainstPairwiseLoops, EachPassFromAnyState) {
         for (const auto& p : passes)
             ASSERT_TRUE(sameAsReference(table, p.pass, p.referencePass))
                 << p.name << ", seed " << seed;
+    }
+}
+
+TEST(FamilyLinkingAgainstPairwiseLoops, ManyParentMonikersThatNameNoRecord) {
+    // Most parent monikers distinct and carried by no record, so the indexes
+    // hold about three texts per record.
+    for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+        std::mt19937 rng(seed);
+        std::vector<NornRecord> table(300);
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            const auto parent = [&](const char* lost) {
+                return rng() % 4 == 0 ? table[rng() % table.size()].Moniker
+                                      : lost + std::to_string(rng() % 100000);
+            };
+            table[i] = norn("N" + std::to_string(rng() % 50), "m" + std::to_string(i));
+            table[i].MotherMoniker = parent("m");
+            table[i].FatherMoniker = parent("lostdad");
+        }
+        ASSERT_TRUE(sameAsReference(table, LinkParents, reference::LinkParents)) << seed;
+        reference::LinkParents(table);
+        ASSERT_TRUE(sameAsReference(table, LevelSiblings, reference::LevelSiblings)) << seed;
+        ASSERT_TRUE(sameAsReference(table, LinkGenerations, reference::LinkGenerations)) << seed;
     }
 }
 

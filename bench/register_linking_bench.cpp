@@ -1,0 +1,155 @@
+// The start-up's work on the largest register the game's 2-byte count allows
+// (65,535 norns, made by the sample generator), side by side:
+//   ReadRegisterBytes        the file's bytes to the table (ParseRegister)
+//   ReadMarkAndLink          + the album marks + LinkParents, LevelSiblings and
+//                            one LinkGenerations (a refresh), indexed
+//   ReadMarkAndLinkPairwise  the same with the all-pairs loops that the tests
+//                            take as reference (minutes: run once)
+// and the indexed passes alone on tables made to be their worst cases.
+
+#include "core/data/AlbumMarks.h"
+#include "core/data/FamilyLinking.h"
+#include "core/data/ReferenceLinking.h"
+#include "core/data/RegisterParser.h"
+#include "sample/GameFileBytes.h"
+#include "sample/Population.h"
+#include "sample/SampleOptions.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sippora {
+namespace {
+
+constexpr std::size_t MostNorns = 65535;
+
+// The sample generator's largest world: its register and its album.
+struct World {
+    Bytes Register;
+    Bytes Album;
+};
+
+const World& hugeWorld() {
+    static const World world = [] {
+        const sample::Population population = sample::MakePopulation(sample::SampleOptions::Huge());
+        return World{sample::RegisterBytes(population), sample::AlbumBytes(population)};
+    }();
+    return world;
+}
+
+void ReadRegisterBytes(benchmark::State& state) {
+    const World& world = hugeWorld();
+    for (auto _ : state) {
+        std::vector<NornRecord> table = ParseRegister(world.Register).records();
+        benchmark::DoNotOptimize(table.data());
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * MostNorns));
+}
+
+using Pass = void (*)(std::vector<NornRecord>&);
+
+void readMarkAndLink(benchmark::State& state, Pass linkParents, Pass levelSiblings,
+                     Pass linkGenerations) {
+    const World& world = hugeWorld();
+    for (auto _ : state) {
+        std::vector<NornRecord> table = ParseRegister(world.Register).records();
+        MarkAlbumNorns(ParseAlbum(world.Album).Names, table);
+        linkParents(table);
+        levelSiblings(table);
+        linkGenerations(table);
+        benchmark::DoNotOptimize(table.data());
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * MostNorns));
+}
+
+void ReadMarkAndLink(benchmark::State& state) {
+    readMarkAndLink(state, LinkParents, LevelSiblings, LinkGenerations);
+}
+
+void ReadMarkAndLinkPairwise(benchmark::State& state) {
+    readMarkAndLink(state, reference::LinkParents, reference::LevelSiblings,
+                    reference::LinkGenerations);
+}
+
+// The passes alone on the generated register, to set against the read.
+void LinkingPassesOnly(benchmark::State& state) {
+    const World& world = hugeWorld();
+    std::vector<NornRecord> start = ParseRegister(world.Register).records();
+    MarkAlbumNorns(ParseAlbum(world.Album).Names, start);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<NornRecord> table = start;
+        state.ResumeTiming();
+        LinkParents(table);
+        LevelSiblings(table);
+        LinkGenerations(table);
+        benchmark::DoNotOptimize(table.data());
+    }
+}
+
+std::string hexMoniker(std::uint32_t value) {
+    static const char digits[] = "0123456789abcdef";
+    std::string text(8, '0');
+    for (int i = 7; i >= 0; --i, value >>= 4)
+        text[static_cast<std::size_t>(i)] = digits[value & 15];
+    return text;
+}
+
+// Worst cases for the indexes: every norn with one moniker, its own and every
+// other's mother and father; every norn a sibling of every other, with an
+// unknown father and mother, under three names.
+std::vector<NornRecord> oneMonikerTable() {
+    std::vector<NornRecord> table(MostNorns);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        NornRecord& r = table[i];
+        r.Name = "Norn" + std::to_string(i % 3);
+        r.Moniker = r.MotherMoniker = r.FatherMoniker = "4e4f524e";
+    }
+    return table;
+}
+
+std::vector<NornRecord> oneFamilyTable() {
+    std::vector<NornRecord> table(MostNorns);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        NornRecord& r = table[i];
+        r.Name = "Norn" + std::to_string(i % 3);
+        r.Moniker = hexMoniker(static_cast<std::uint32_t>(i));
+        r.MotherMoniker = "316d756d";
+        r.FatherMoniker = "31646164";
+        r.MotherName = r.FatherName = "?";
+        r.Generation = static_cast<std::int32_t>(i % 1000) + 1;
+    }
+    return table;
+}
+
+void runPass(benchmark::State& state, const std::vector<NornRecord>& start, Pass pass) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<NornRecord> table = start;
+        state.ResumeTiming();
+        pass(table);
+        benchmark::DoNotOptimize(table.data());
+    }
+}
+
+void LinkParentsOneMoniker(benchmark::State& state) {
+    runPass(state, oneMonikerTable(), LinkParents);
+}
+
+void LevelSiblingsOneFamily(benchmark::State& state) {
+    runPass(state, oneFamilyTable(), LevelSiblings);
+}
+
+BENCHMARK(ReadRegisterBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadMarkAndLink)->Unit(benchmark::kMillisecond);
+BENCHMARK(LinkingPassesOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadMarkAndLinkPairwise)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(LinkParentsOneMoniker)->Unit(benchmark::kMillisecond);
+BENCHMARK(LevelSiblingsOneFamily)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace sippora
+
+BENCHMARK_MAIN();
