@@ -311,6 +311,7 @@ void TNornForm::connectHandlers() {
     connect(HilfeBit, &QPushButton::clicked, this, &TNornForm::Hilfe2Click);
     connect(Info1, &QAction::triggered, this, &TNornForm::InfoBitClick);
     connect(InfoBit, &QPushButton::clicked, this, &TNornForm::InfoBitClick);
+    connectParentEntry();
     connectPrinting();
     connectStatistics();
 }

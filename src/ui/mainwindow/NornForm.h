@@ -32,6 +32,7 @@ class PrinterAccess;
 class SoundPlayer;
 class StatisticsPage;
 class UserDialogs;
+enum class ParentKind;
 
 // What the main window works with, handed in by the start sequence (or by a
 // test, with fakes). All must outlive the window.
@@ -60,7 +61,8 @@ enum class FormCreateOutcome {
 // NornFormCaptions.cpp (texts of a language), NornFormStartup.cpp (creation,
 // first showing, refresh, closing), NornFormFamilyPage.cpp,
 // NornFormGenerationPage.cpp, NornFormTree.cpp, NornFormPages.cpp (page
-// changes) and NornFormSorting.cpp (alphabetical order and search).
+// changes), NornFormSorting.cpp (alphabetical order and search) and
+// NornFormParentEntry.cpp (naming a missing parent).
 class TNornForm final : public QMainWindow {
     Q_OBJECT
 
@@ -130,6 +132,11 @@ public:
     void Hilfe2Click();
     void InfoBitClick();
     void TreeView1Click();
+    // Name the current norn's mother or father (menu and pop-up menu).
+    void Mutter1Click();
+    void Vater1Click();
+    // Sets the pop-up menu's captions to the language each time it opens.
+    void PopupMenu1Popup();
 
     // Run when the statistics page is entered (PageControl1Change): selects
     // and draws the first statistic. Set by the statistics page.
@@ -244,6 +251,8 @@ private:
     void relationClick(NameListBox* list, bool ignoreUnknownParent);
     void connectStatistics();
     void connectPrinting();
+    void connectParentEntry();
+    void enterParent(ParentKind kind);
     void sortNornList();
     void showNornEditText(const std::string& name);
     std::string soundDirectory();

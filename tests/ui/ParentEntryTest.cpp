@@ -1,0 +1,627 @@
+// The parent entry on the real main window over an installation written to
+// disk: a Wine-style prefix with the game's key, "The Register" and the
+// norns' export files, read and patched through the real platform layer.
+// Scripted dialogs answer; every file of the installation is compared byte
+// for byte before and after each command.
+
+#include "core/data/GameFiles.h"
+#include "core/support/GameFileBlobs.h"
+#include "platform/GameInstallation.h"
+#include "platform/registry/WineRegistry.h"
+#include "platform/support/TempWinePrefix.h"
+#include "ui/common/NameListBox.h"
+#include "ui/common/Texts.h"
+#include "ui/common/UserDialogs.h"
+#include "ui/mainwindow/NornForm.h"
+#include "ui/support/MainWindowTestDoubles.h"
+
+#include <deque>
+#include <map>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDirIterator>
+#include <QFile>
+#include <QMenu>
+#include <QTest>
+#include <QTreeView>
+#include <sys/stat.h>
+
+using namespace sippora;
+using sippora::mainwindowtest::RecordingHelp;
+using sippora::mainwindowtest::RecordingSound;
+
+namespace {
+
+// One norn of the register. Parent monikers of the game's egg genomes
+// ("316d756d" is mum1) have no entry, so those parents show as "?".
+struct Norn {
+    std::string Name;
+    std::string Moniker;
+    std::string MotherMoniker;
+    std::string FatherMoniker;
+};
+
+// Kid, the first norn, is shown when the window opens; its parents are
+// unknown. The second Kid carries the same name under another moniker;
+// "Wer?" holds the one "?" of the table.
+const std::vector<Norn> Population = {
+    {"Kid", "31444b31", "316d756d", "33646164"},  {"Zoe", "315a4f45", "326d756d", "31646164"},
+    {"Paul", "31504155", "336d756d", "32646164"}, {"Kid", "32444b31", "346d756d", "34646164"},
+    {"Wer?", "31574552", "356d756d", "35646164"},
+};
+
+const char* const MainDirectoryValue = "C:\\Creatures\\";
+const QString RegisterFile = QStringLiteral("drive_c/Creatures/The Register");
+const QString KidExport = QStringLiteral("drive_c/Creatures/Kid.exp");
+
+fixtures::GameRecord RecordOf(const Norn& norn) {
+    fixtures::GameRecord record;
+    record.Moniker = norn.Moniker;
+    record.Name = norn.Name;
+    record.FatherMoniker = norn.FatherMoniker;
+    record.MotherMoniker = norn.MotherMoniker;
+    record.Owner[1] = "555-1234";
+    return record;
+}
+
+QByteArray AsBytes(const Bytes& bytes) {
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<qsizetype>(bytes.size()));
+}
+
+QByteArray RegisterBytes(const std::vector<Norn>& norns) {
+    Bytes out;
+    fixtures::appendUInt16(out, static_cast<std::uint16_t>(norns.size()));
+    for (const Norn& norn : norns) {
+        fixtures::appendRecord(out, RecordOf(norn));
+    }
+    return AsBytes(out);
+}
+
+// An export file as the game writes it: the archive's tag, the creature's
+// data, the norn's record, then its genome.
+QByteArray ExportBytes(const Norn& norn) {
+    Bytes out = {0xFF, 0xFF, 0x01, 0x00, 0x08, 0x00};
+    fixtures::appendBytes(out, "Creature");
+    for (int i = 0; i < 3000; ++i) {
+        out.push_back(static_cast<std::uint8_t>(i * 7 % 251)); // bytes 8 among them
+    }
+    fixtures::appendRecord(out, RecordOf(norn));
+    out.insert(out.end(), {0xFF, 0xFF, 0x01, 0x00, 0x07, 0x00});
+    fixtures::appendBytes(out, "CGenome");
+    out.resize(out.size() + 500, 0x08);
+    return AsBytes(out);
+}
+
+Norn WithParent(Norn norn, bool isMother, const std::string& moniker) {
+    (isMother ? norn.MotherMoniker : norn.FatherMoniker) = moniker;
+    return norn;
+}
+
+const Norn* Named(const std::string& name) {
+    for (const Norn& norn : Population) {
+        if (norn.Name == name) {
+            return &norn;
+        }
+    }
+    return nullptr;
+}
+
+// Dialogs that answer from a script and record what was shown.
+class ScriptedDialogs final : public UserDialogs {
+public:
+    struct Input {
+        QString caption;
+        QString prompt;
+        QString initialText;
+        int maxLength = 0;
+    };
+    // Answers of the inputs in order; nothing: cancelled. "<keep>" confirms
+    // the pre-filled text.
+    std::deque<std::optional<QString>> textAnswers;
+    std::deque<bool> yesNoAnswers;
+
+    std::vector<Input> inputs;
+    QStringList questions;
+    // Messages in order; errors as "error: " + text.
+    QStringList messages;
+    // Whether the hourglass was up while a message stood.
+    bool hourglassAtMessage = false;
+
+    void ShowMessage(QWidget*, const QString& text) override { record(text); }
+    void ShowInformation(QWidget*, const QString& text) override { record("information: " + text); }
+    void ShowError(QWidget*, const QString& text) override { record("error: " + text); }
+    bool AskYesNo(QWidget*, const QString& text) override {
+        questions << text;
+        if (yesNoAnswers.empty()) {
+            qWarning("unexpected question: %s", qPrintable(text));
+            return false;
+        }
+        const bool yes = yesNoAnswers.front();
+        yesNoAnswers.pop_front();
+        return yes;
+    }
+    bool AskOkCancel(QWidget* parent, const QString& text) override {
+        return AskYesNo(parent, text);
+    }
+    std::optional<QString> AskText(QWidget*, const QString& caption, const QString& prompt,
+                                   const QString& initialText, int maxLength) override {
+        inputs.push_back({caption, prompt, initialText, maxLength});
+        if (textAnswers.empty()) {
+            qWarning("unexpected input: %s", qPrintable(prompt));
+            return std::nullopt;
+        }
+        std::optional<QString> answer = textAnswers.front();
+        textAnswers.pop_front();
+        if (answer == QStringLiteral("<keep>")) {
+            answer = initialText;
+        }
+        return answer ? std::optional(answer->left(maxLength)) : std::nullopt;
+    }
+    std::optional<QString> AskSaveFileName(QWidget*, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+
+private:
+    void record(const QString& text) {
+        messages << text;
+        hourglassAtMessage = hourglassAtMessage || QApplication::overrideCursor() != nullptr;
+    }
+};
+
+// The real installation, watched: which files were patched and whether the
+// hourglass stood meanwhile.
+class WatchedFiles final : public GameFiles {
+public:
+    explicit WatchedFiles(GameFiles& files) : files_(files) {}
+
+    QStringList patched;
+    bool hourglassAtExportPatch = true;
+
+    bool GameKeyExists() override { return files_.GameKeyExists(); }
+    std::string ReadGameDirectory(std::string_view valueName) override {
+        return files_.ReadGameDirectory(valueName);
+    }
+    bool FileExists(const std::string& windowsPath) override {
+        return files_.FileExists(windowsPath);
+    }
+    std::optional<Bytes> ReadFile(const std::string& windowsPath) override {
+        return files_.ReadFile(windowsPath);
+    }
+    PatchOutcome
+    PatchFile(const std::string& windowsPath,
+              const std::function<std::optional<BytePatch>(std::span<const std::uint8_t>)>& patch)
+        override {
+        patched << QString::fromStdString(windowsPath);
+        if (windowsPath.ends_with(".exp")) {
+            hourglassAtExportPatch =
+                hourglassAtExportPatch && QApplication::overrideCursor() != nullptr;
+        }
+        return files_.PatchFile(windowsPath, patch);
+    }
+
+private:
+    GameFiles& files_;
+};
+
+// The game installed in a temporary Wine prefix, with Kid's export file in
+// the main directory.
+class Installation {
+public:
+    explicit Installation(const std::vector<Norn>& norns = Population) {
+        prefix.writeSystemReg("[Software\\\\Millennium Interactive\\\\Creatures\\\\1.0] 1\n"
+                              "\"Main Directory\"=\"C:\\\\Creatures\\\\\"\n");
+        write(RegisterFile, RegisterBytes(norns));
+        write(KidExport, ExportBytes(norns.front()));
+    }
+
+    QString hostPath(const QString& relative) const { return prefix.path() + '/' + relative; }
+
+    void write(const QString& relative, const QByteArray& content) const {
+        prefix.writeFile(relative.toStdString(), content.toStdString());
+    }
+
+    void makeReadOnly(const QString& relative) const {
+        QVERIFY(::chmod(QFile::encodeName(hostPath(relative)).constData(), 0444) == 0);
+    }
+
+    // Every file of the prefix by its path below the prefix.
+    std::map<QString, QByteArray> snapshot() const {
+        std::map<QString, QByteArray> files;
+        QDirIterator it(prefix.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly)) {
+                qWarning("cannot read %s", qPrintable(path));
+            }
+            files[path.mid(prefix.path().size() + 1)] = file.readAll();
+        }
+        return files;
+    }
+
+    sippora::testing::TempWinePrefix prefix;
+};
+
+// The main window over the installation, through the real platform layer.
+class Window {
+public:
+    explicit Window(const Installation& installation)
+        : gameInstallation_(std::make_unique<WineRegistry>(installation.prefix.path()),
+                            HostPathMapper(installation.prefix.root())),
+          files(gameInstallation_), form(NornFormServices{files, dialogs, sound_, help_}) {
+        if (form.FormCreate() != FormCreateOutcome::Created) {
+            qFatal("the installation's register could not be read");
+        }
+        form.show();
+    }
+
+private:
+    GameInstallation gameInstallation_;
+    RecordingSound sound_;
+    RecordingHelp help_;
+
+public:
+    WatchedFiles files;
+    ScriptedDialogs dialogs;
+    TNornForm form;
+};
+
+QStringList Entries(const NameListBox* list) {
+    QStringList out;
+    for (const std::string& name : list->names().names()) {
+        out << QString::fromStdString(name);
+    }
+    return out;
+}
+
+QAction* Command(TNornForm& form, const QString& name) {
+    for (QAction* action : {form.Mutter1, form.Mutter2, form.Vater1, form.Vater2}) {
+        if (action->objectName() == name) {
+            return action;
+        }
+    }
+    qFatal("no command %s", qPrintable(name));
+}
+
+// Opens the family page's pop-up menu as a right click on the page does.
+void OpenPopupMenu(TNornForm& form) {
+    const QPoint at(5, 5);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, form.NornSheet->mapToGlobal(at));
+    QApplication::sendEvent(form.NornSheet, &event);
+}
+
+// The texts of the children of a tree node.
+QStringList ChildTexts(const QAbstractItemModel* model, const QModelIndex& parent) {
+    QStringList out;
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        out << model->index(row, 0, parent).data().toString();
+    }
+    return out;
+}
+
+QModelIndex TopLevelNode(const QAbstractItemModel* model, const QString& text) {
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex node = model->index(row, 0);
+        if (node.data().toString() == text) {
+            return node;
+        }
+    }
+    return {};
+}
+
+// What the installation is made to look like before the command.
+enum class Setup {
+    AsInstalled,
+    ReadOnlyRegister,
+    RegisterCutShort,
+    NoExport,
+    ExportOfAnotherNorn,
+    ReadOnlyExport,
+    ExportTooSmall,
+    NamesakeIsCurrent,
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Setup)
+
+class ParentEntryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void entry_data();
+    void entry();
+    void realExportFileChangesExactlyTheMothersBytes_data();
+    void realExportFileChangesExactlyTheMothersBytes();
+    void popupMenuCaptionsFollowTheLanguage();
+    void refreshMovesTheNornUnderItsNewMother();
+};
+
+void ParentEntryTest::entry_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<Setup>("setup");
+    // The answers of the inputs; "<cancel>" cancels, "<host>" is the main
+    // directory as a path of this computer.
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<bool>("certificate");
+    QTest::addColumn<QStringList>("messages");
+    // The parent's name the table takes; empty: the table stays.
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<bool>("registerChanged");
+    QTest::addColumn<bool>("exportChanged");
+
+    const QString changed = QStringLiteral("Namensänderung durchgeführt!");
+    const QStringList none;
+    const auto de = [](const UiText& text) { return Pick(text, true); };
+    using S = Setup;
+    using L = QStringList;
+
+    // Found by any part of the name, a-z folded, in table order.
+    QTest::newRow("mother from the menu")
+        << "Mutter2" << true << S::AsInstalled << L{"zO", "<keep>"} << true << L{changed} << "Zoe"
+        << true << true;
+    QTest::newRow("father from the pop-up menu")
+        << "Vater1" << true << S::AsInstalled << L{"AU", "<keep>"} << true << L{changed} << "Paul"
+        << true << true;
+    QTest::newRow("father from the menu in English")
+        << "Vater2" << false << S::AsInstalled << L{"paul", "<keep>"} << true
+        << L{"Name was changed!"} << "Paul" << true << true;
+    QTest::newRow("folder without backslash")
+        << "Mutter1" << true << S::AsInstalled << L{"Zoe", "C:\\Creatures"} << true << L{changed}
+        << "Zoe" << true << true;
+    QTest::newRow("folder as a path of this computer")
+        << "Mutter2" << true << S::AsInstalled << L{"zoe", "<host>"} << true << L{changed} << "Zoe"
+        << true << true;
+
+    QTest::newRow("cancel at the name") << "Mutter2" << true << S::AsInstalled << L{"<cancel>"}
+                                        << true << none << "" << false << false;
+    QTest::newRow("empty name") << "Vater2" << true << S::AsInstalled << L{""} << true << none << ""
+                                << false << false;
+    QTest::newRow("name not found") << "Mutter2" << true << S::AsInstalled << L{"Zed"} << true
+                                    << L{"Zed wurde nicht gefunden!"} << "" << false << false;
+    QTest::newRow("name not found in English")
+        << "Vater2" << false << S::AsInstalled << L{"Zoë"} << true << L{"Zoë wasn't found!"} << ""
+        << false << false;
+    // Converted to the game's code page it would read "?", part of "Wer?".
+    QTest::newRow("name outside the game's characters")
+        << "Mutter2" << true << S::AsInstalled << L{"日"} << true << L{"日 wurde nicht gefunden!"}
+        << "" << false << false;
+    QTest::newRow("own parent by part of the own name")
+        << "Mutter2" << true << S::AsInstalled << L{"ki"} << true
+        << L{de(Texts::OwnParent).arg("Kid")} << "" << false << false;
+    QTest::newRow("own parent by a namesake")
+        << "Vater2" << true << S::NamesakeIsCurrent << L{"KID"} << true
+        << L{de(Texts::OwnParent).arg("Kid")} << "" << false << false;
+
+    QTest::newRow("no at the question") << "Mutter2" << true << S::AsInstalled << L{"zoe"} << false
+                                        << none << "Zoe" << true << false;
+    QTest::newRow("cancel at the folder")
+        << "Vater2" << true << S::AsInstalled << L{"paul", "<cancel>"} << true << none << "Paul"
+        << true << false;
+    QTest::newRow("read-only register")
+        << "Mutter2" << true << S::ReadOnlyRegister << L{"zoe", "<keep>"} << true
+        << L{"Fehler beim Öffnen der Datei Nr.4!!!", changed} << "Zoe" << false << true;
+    QTest::newRow("read-only register in English")
+        << "Mutter2" << false << S::ReadOnlyRegister << L{"zoe"} << false
+        << L{"Error on opening file Nr.4!!!"} << "Zoe" << false << false;
+    QTest::newRow("register cut short since the start")
+        << "Mutter2" << true << S::RegisterCutShort << L{"zoe"} << false
+        << L{"error: " + de(Texts::FileEndsEarly)} << "Zoe" << false << false;
+    QTest::newRow("export file missing")
+        << "Mutter2" << true << S::NoExport << L{"zoe", "<keep>"} << true
+        << L{"Kid.exp wurde nicht gefunden!"} << "Zoe" << true << false;
+    QTest::newRow("export file of another norn")
+        << "Mutter2" << true << S::ExportOfAnotherNorn << L{"zoe", "<keep>"} << true
+        << L{"Namensänderung leider mißlungen Nr.7!"} << "Zoe" << true << false;
+    QTest::newRow("read-only export file")
+        << "Vater2" << false << S::ReadOnlyExport << L{"paul", "<keep>"} << true
+        << L{"Error on opening file Nr.5!!!"} << "Paul" << true << false;
+    QTest::newRow("export file too small")
+        << "Mutter2" << true << S::ExportTooSmall << L{"zoe", "<keep>"} << true
+        << L{de(Texts::ExportTooSmall)} << "Zoe" << true << false;
+}
+
+void ParentEntryTest::entry() {
+    QFETCH(QString, command);
+    QFETCH(bool, german);
+    QFETCH(Setup, setup);
+    QFETCH(QStringList, answers);
+    QFETCH(bool, certificate);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, parent);
+    QFETCH(bool, registerChanged);
+    QFETCH(bool, exportChanged);
+    const bool isMother = command.startsWith("Mutter");
+
+    Installation installation;
+    Window window(installation);
+    TNornForm& form = window.form;
+    form.IsGerman = german;
+
+    const Norn* current = &Population[0];
+    switch (setup) {
+    case Setup::AsInstalled:
+        break;
+    case Setup::ReadOnlyRegister:
+        installation.makeReadOnly(RegisterFile);
+        break;
+    case Setup::RegisterCutShort:
+        installation.write(RegisterFile, RegisterBytes(Population).left(20));
+        break;
+    case Setup::NoExport:
+        QVERIFY(QFile::remove(installation.hostPath(KidExport)));
+        break;
+    case Setup::ExportOfAnotherNorn:
+        installation.write(KidExport, ExportBytes(Population[3]));
+        break;
+    case Setup::ReadOnlyExport:
+        installation.makeReadOnly(KidExport);
+        break;
+    case Setup::ExportTooSmall:
+        installation.write(KidExport, QByteArray(82000, ' '));
+        break;
+    case Setup::NamesakeIsCurrent:
+        current = &Population[3];
+        form.ShowFamily(4);
+        break;
+    }
+    QCOMPARE(form.CurrentMoniker, current->Moniker);
+
+    for (const QString& answer : answers) {
+        if (answer == "<cancel>") {
+            window.dialogs.textAnswers.push_back(std::nullopt);
+        } else if (answer == "<host>") {
+            window.dialogs.textAnswers.push_back(installation.hostPath("drive_c/Creatures"));
+        } else {
+            window.dialogs.textAnswers.push_back(answer);
+        }
+    }
+    window.dialogs.yesNoAnswers.push_back(certificate);
+
+    const std::vector<NornRecord> tableBefore = form.Data.NornTable;
+    const QStringList mumsBefore = Entries(form.MumList);
+    const QStringList dadsBefore = Entries(form.DadList);
+    std::map<QString, QByteArray> expectedFiles = installation.snapshot();
+
+    QAction* action = Command(form, command);
+    QVERIFY(action->isEnabled());
+    action->trigger();
+
+    QCOMPARE(window.dialogs.messages, messages);
+    QVERIFY(window.dialogs.textAnswers.empty());
+    QVERIFY(!window.dialogs.hourglassAtMessage);
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+
+    // The dialogs, in the interface language.
+    const auto pick = [german](const UiText& text) { return Pick(text, german); };
+    QVERIFY(!window.dialogs.inputs.empty());
+    const auto& nameInput = window.dialogs.inputs.front();
+    QCOMPARE(nameInput.caption, pick(Texts::InputCaption));
+    QCOMPARE(nameInput.prompt, pick(isMother ? Texts::AskMotherName : Texts::AskFatherName));
+    QCOMPARE(nameInput.initialText, QString());
+    QCOMPARE(nameInput.maxLength, 50);
+    if (window.dialogs.inputs.size() > 1) {
+        const auto& folderInput = window.dialogs.inputs[1];
+        QCOMPARE(folderInput.caption, pick(Texts::InputCaption));
+        QCOMPARE(folderInput.prompt, pick(Texts::AskExportFolder));
+        QCOMPARE(folderInput.initialText, QString::fromLatin1(MainDirectoryValue));
+    }
+    const bool asked = !parent.isEmpty();
+    QCOMPARE(window.dialogs.questions,
+             asked ? QStringList{pick(Texts::AskCertificate)} : QStringList());
+
+    // The table: every record named like the current norn takes the parent.
+    std::vector<NornRecord> expectedTable = tableBefore;
+    if (asked) {
+        const Norn* named = Named(parent.toStdString());
+        QVERIFY(named != nullptr);
+        for (NornRecord& record : expectedTable) {
+            if (record.Name == current->Name) {
+                (isMother ? record.MotherName : record.FatherName) = named->Name;
+                (isMother ? record.MotherMoniker : record.FatherMoniker) = named->Moniker;
+            }
+        }
+    }
+    QVERIFY(form.Data.NornTable == expectedTable);
+    QCOMPARE(Entries(form.MumList), asked && isMother ? QStringList{parent} : mumsBefore);
+    QCOMPARE(Entries(form.DadList), asked && !isMother ? QStringList{parent} : dadsBefore);
+
+    // The files: only the current norn's field, in the register's entry and
+    // in its export file.
+    if (registerChanged || exportChanged) {
+        const std::string moniker = Named(parent.toStdString())->Moniker;
+        if (registerChanged) {
+            std::vector<Norn> norns = Population;
+            norns[current == &Population[0] ? 0 : 3] = WithParent(*current, isMother, moniker);
+            expectedFiles[RegisterFile] = RegisterBytes(norns);
+        }
+        if (exportChanged) {
+            expectedFiles[KidExport] = ExportBytes(WithParent(*current, isMother, moniker));
+        }
+    }
+    QVERIFY(installation.snapshot() == expectedFiles);
+
+    // The export file is searched and changed under the hourglass.
+    QVERIFY(window.files.hourglassAtExportPatch);
+}
+
+void ParentEntryTest::realExportFileChangesExactlyTheMothersBytes_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<qsizetype>("offset");
+    QTest::newRow("mother") << "Mutter2" << qsizetype(83207);
+    QTest::newRow("father") << "Vater2" << qsizetype(83198);
+}
+
+void ParentEntryTest::realExportFileChangesExactlyTheMothersBytes() {
+    QFETCH(QString, command);
+    QFETCH(qsizetype, offset);
+
+    // The real file's norn is 1KCB ("42434b31"); its register entry names
+    // it Unnamed, and its export lies in a folder of its own.
+    const std::vector<Norn> norns = {{"Unnamed", "42434b31", "336d756d", "33646164"},
+                                     {"Zoe", "315a4f45", "326d756d", "31646164"}};
+    Installation installation(norns);
+    const QString exportFile = QStringLiteral("drive_c/Creatures/Exports/Unnamed.exp");
+    const QString copy = installation.hostPath(exportFile);
+    QVERIFY(QDir().mkpath(QFileInfo(copy).path()));
+    QVERIFY(QFile::copy(SIPPORA_REAL_FIXTURES "/export-1kcb.exp", copy));
+    QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner));
+
+    Window window(installation);
+    window.dialogs.textAnswers = {QStringLiteral("zoe"), QStringLiteral("C:\\Creatures\\Exports")};
+    window.dialogs.yesNoAnswers = {true};
+    std::map<QString, QByteArray> expected = installation.snapshot();
+    QCOMPARE(expected[exportFile].size(), 91225);
+
+    Command(window.form, command)->trigger();
+
+    QCOMPARE(window.dialogs.messages, QStringList{"Namensänderung durchgeführt!"});
+    expected[exportFile].replace(offset, 8, "315a4f45");
+    expected[RegisterFile] =
+        RegisterBytes({WithParent(norns[0], command == "Mutter2", "315a4f45"), norns[1]});
+    QVERIFY(installation.snapshot() == expected);
+}
+
+void ParentEntryTest::popupMenuCaptionsFollowTheLanguage() {
+    Installation installation;
+    Window window(installation);
+    TNornForm& form = window.form;
+    for (const bool german : {false, true}) {
+        form.IsGerman = german;
+        OpenPopupMenu(form);
+        QVERIFY(form.PopupMenu1->isVisible());
+        QCOMPARE(form.Mutter1->text(), german ? QStringLiteral("&Mutter") : "&Mother");
+        QCOMPARE(form.Vater1->text(), german ? QStringLiteral("&Vater") : "&Father");
+        QVERIFY(form.Mutter1->isEnabled() && form.Vater1->isEnabled());
+        form.PopupMenu1->hide();
+    }
+}
+
+void ParentEntryTest::refreshMovesTheNornUnderItsNewMother() {
+    Installation installation;
+    Window window(installation);
+    TNornForm& form = window.form;
+    const QAbstractItemModel* tree = form.TreeView1->model();
+    // Kid's parents are unknown: a founder at the top.
+    QVERIFY(TopLevelNode(tree, "Kid").isValid());
+    QVERIFY(!ChildTexts(tree, TopLevelNode(tree, "Zoe")).contains("Kid"));
+
+    window.dialogs.textAnswers = {QStringLiteral("zoe")};
+    window.dialogs.yesNoAnswers = {false};
+    form.Mutter2->trigger();
+    // Until the refresh, the tree stays as it was.
+    QVERIFY(TopLevelNode(tree, "Kid").isValid());
+
+    form.Aktualisieren1->trigger();
+    QVERIFY(!TopLevelNode(tree, "Kid").isValid());
+    // Both norns named Kid took Zoe as their mother.
+    QCOMPARE(ChildTexts(tree, TopLevelNode(tree, "Zoe")), (QStringList{"Kid", "Kid"}));
+    QCOMPARE(form.Data.Record(1).Generation, 2);
+    QVERIFY(form.Data.Record(2).IsMother);
+}
+
+QTEST_MAIN(ParentEntryTest)
+#include "ParentEntryTest.moc"
