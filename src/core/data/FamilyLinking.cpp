@@ -54,15 +54,13 @@ std::int32_t toGeneration(Value value) {
         std::min<Value>(value, std::numeric_limits<std::int32_t>::max()));
 }
 
-// Numbers distinct texts 0, 1, 2 ... in the order they are first added.
-//
-// The passes run on up to 65,535 norns whose records are far apart in memory
-// (the strings' bytes sit inside them), so the cost is in touching records,
-// not in comparing: this is a flat open-addressing table (linear probing, at
-// most half full) whose slots hold each text's length and a 64-bit word, the
-// text itself when it has at most 8 bytes (every moniker) and its hash
-// otherwise. Only a longer text whose word matches is compared in the record
-// that first brought it. The views point into the records, whose texts stay
+// Numbers distinct texts 0, 1, 2 ... in the order they are first added: a
+// flat open-addressing table (linear probing, at most half full). The passes
+// look up two or three texts for each of up to 65,535 records, so a lookup
+// should touch one slot and nothing else: a slot holds the text's length and
+// a 64-bit word, the text itself when it has at most 8 bytes (every moniker),
+// its hash otherwise. Only a longer text whose word matches is compared with
+// the text it stands for. The views point into the records, whose texts stay
 // unchanged while a pass runs.
 class TextIds {
 public:
