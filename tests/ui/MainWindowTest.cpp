@@ -416,7 +416,7 @@ void MainWindowTest::infoBoxGreetsInTheLanguage() {
 void MainWindowTest::laterFeaturesAreDisabledAndEveryControlIsNamed() {
     MainWindowFixture f(Family);
     TNornForm& form = f.form();
-    for (QAction* later : {form.Deutsch1, form.English1, form.Foto1}) {
+    for (QAction* later : {form.Foto1}) {
         QVERIFY2(!later->isEnabled(), qPrintable(later->objectName()));
     }
     QVERIFY(!form.FotoBit->isEnabled());

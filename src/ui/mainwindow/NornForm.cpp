@@ -312,6 +312,7 @@ void TNornForm::connectHandlers() {
     connect(Info1, &QAction::triggered, this, &TNornForm::InfoBitClick);
     connect(InfoBit, &QPushButton::clicked, this, &TNornForm::InfoBitClick);
     connectParentEntry();
+    connectLanguageSwitch();
     connectPrinting();
     connectStatistics();
 }

@@ -61,8 +61,9 @@ enum class FormCreateOutcome {
 // NornFormCaptions.cpp (texts of a language), NornFormStartup.cpp (creation,
 // first showing, refresh, closing), NornFormFamilyPage.cpp,
 // NornFormGenerationPage.cpp, NornFormTree.cpp, NornFormPages.cpp (page
-// changes), NornFormSorting.cpp (alphabetical order and search) and
-// NornFormParentEntry.cpp (naming a missing parent).
+// changes), NornFormSorting.cpp (alphabetical order and search),
+// NornFormParentEntry.cpp (naming a missing parent) and NornFormLanguage.cpp
+// (switching between German and English).
 class TNornForm final : public QMainWindow {
     Q_OBJECT
 
@@ -137,6 +138,10 @@ public:
     void Vater1Click();
     // Sets the pop-up menu's captions to the language each time it opens.
     void PopupMenu1Popup();
+    // Switch the interface language (menu "&Sprache"). A click on the item of
+    // the active language switches to the other one.
+    void Deutsch1Click();
+    void English1Click();
 
     // Run when the statistics page is entered (PageControl1Change): selects
     // and draws the first statistic. Set by the statistics page.
@@ -252,6 +257,8 @@ private:
     void connectStatistics();
     void connectPrinting();
     void connectParentEntry();
+    void connectLanguageSwitch();
+    void languageItemFlipped(QAction* item);
     void enterParent(ParentKind kind);
     void sortNornList();
     void showNornEditText(const std::string& name);

@@ -50,10 +50,10 @@ void TNornForm::ApplyCaptions(bool isGerman) {
     using namespace Texts;
     const auto pick = [isGerman](const UiText& text) { return Pick(text, isGerman); };
 
-    // The window's caption names the current norn once there is one.
-    setWindowTitle(CurrentMoniker.empty() && CurrentName.empty()
-                       ? pick(InitialCaption)
-                       : pick(CaptionPrefix) + FromGameText(CurrentName));
+    // The design's caption until the window is shown; from then on it names
+    // the current norn (none yet with an empty register).
+    setWindowTitle(shown_ ? pick(CaptionPrefix) + FromGameText(CurrentName)
+                          : pick(InitialCaption));
 
     Datei1->setTitle(pick(Texts::Datei1));
     Drucken1->setTitle(pick(Texts::Drucken1));

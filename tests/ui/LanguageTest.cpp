@@ -1,0 +1,401 @@
+// Switching the interface between German and English: the check marks, every
+// caption of the main window, the family tree's texts, the statistics
+// selector and chart, and the texts shown later in the language of the moment.
+
+#include "ui/common/NameListBox.h"
+#include "ui/statistics/QtStatisticsChart.h"
+#include "ui/statistics/StatisticsPage.h"
+#include "ui/support/MainWindowFixture.h"
+
+#include <QAction>
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeView>
+
+using namespace sippora;
+using namespace sippora::mainwindowtest;
+
+namespace {
+
+// Founders hatched from eggs (their parents have no record), and children
+// of Mum or Dad whose other parent names no norn: each of them stands under
+// its known parent by name and under "?" with a suffix.
+const std::vector<TestNorn> Family = {
+    {"Mum", "m0000001", "316d756d", "31646164"},
+    {"Dad", "d0000001", "326d756d", "32646164"},
+    // Mother and father words in one text.
+    {"Muttermal", "a0000001", "m0000001", "zzzzzzz1"},
+    // A second "Vater" in the same text.
+    {"Vatermal", "b0000001", "m0000001", "zzzzzzz2"},
+    // A second "Mutter" in the same text.
+    {"Mutterkorn", "c0000001", "zzzzzzz3", "d0000001"},
+    // An English word in the name: two switches do not give the text back.
+    {"Grandfather", "g0000001", "m0000001", "zzzzzzz4"},
+};
+
+// A click on a language item, by its handler or as the menu delivers it (the
+// item flips its own check mark first).
+void ClickItem(TNornForm& form, QAction* item, bool fromMenu) {
+    if (fromMenu) {
+        item->trigger();
+    } else if (item == form.Deutsch1) {
+        form.Deutsch1Click();
+    } else {
+        form.English1Click();
+    }
+}
+
+void SwitchTo(TNornForm& form, bool german) {
+    if (form.IsGerman != german) {
+        ClickItem(form, german ? form.Deutsch1 : form.English1, true);
+    }
+    QCOMPARE(form.IsGerman, german);
+}
+
+// The shown caption of a control of the main window, found by its design
+// name: a menu's title, an item's text, a tab's text, a label's, check box's
+// or button's text.
+QString CaptionOf(TNornForm& form, const QString& name) {
+    if (auto* menu = form.findChild<QMenu*>(name)) {
+        return menu->title();
+    }
+    if (auto* action = form.findChild<QAction*>(name)) {
+        return action->text();
+    }
+    for (QWidget* page : {form.NornSheet, form.StammSheet, form.GenSheet, form.Statistik}) {
+        if (page->objectName() == name) {
+            return form.PageControl1->tabText(form.PageControl1->indexOf(page));
+        }
+    }
+    if (auto* label = form.findChild<QLabel*>(name)) {
+        return label->text();
+    }
+    if (auto* button = form.findChild<QAbstractButton*>(name)) {
+        return button->text();
+    }
+    qFatal("no control %s", qPrintable(name));
+}
+
+// The texts of the tree's rows under the top-level row `topRow`, as shown.
+QStringList ChildTexts(TNornForm& form, int topRow) {
+    QAbstractItemModel* model = form.TreeView1->model();
+    const QModelIndex parent = model->index(topRow, 0);
+    QStringList texts;
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        texts << model->index(row, 0, parent).data().toString();
+    }
+    return texts;
+}
+
+constexpr int MumRow = 0;
+constexpr int DadRow = 1;
+constexpr int UnknownRow = 2;
+
+QtStatisticsChart& ChartOf(TNornForm& form) {
+    auto* chart = qobject_cast<QtStatisticsChart*>(form.StatistikPage->Chart);
+    if (chart == nullptr) {
+        qFatal("the statistics page has no Qt chart");
+    }
+    return *chart;
+}
+
+} // namespace
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void clickSwitchesAndTheSecondClickSwitchesBack_data();
+    void clickSwitchesAndTheSecondClickSwitchesBack();
+    void captionsInBothLanguages_data();
+    void captionsInBothLanguages();
+    void windowCaptionNamesTheCurrentNorn();
+    void treeTextsTranslateTheFirstOccurrence();
+    void nodesMadeAfterSwitchesReadTranslated();
+    void rebuildWritesGermanUntilTheNextSwitch();
+    void chartIsRedrawnWithTheSelectionKept();
+    void noSelectionStaysNone();
+    void messagesFollowTheLanguageWhenShown();
+};
+
+void LanguageTest::clickSwitchesAndTheSecondClickSwitchesBack_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("fromMenu");
+    for (const char* item : {"Deutsch1", "English1"}) {
+        QTest::addRow("%s by the handler", item) << QString::fromLatin1(item) << false;
+        QTest::addRow("%s from the menu", item) << QString::fromLatin1(item) << true;
+    }
+}
+
+void LanguageTest::clickSwitchesAndTheSecondClickSwitchesBack() {
+    QFETCH(QString, item);
+    QFETCH(bool, fromMenu);
+    MainWindowFixture f(Family);
+    TNornForm& form = f.form();
+    QAction* clicked = form.findChild<QAction*>(item);
+    QVERIFY(form.IsGerman);
+    QVERIFY(form.Deutsch1->isChecked());
+    QVERIFY(!form.English1->isChecked());
+    QVERIFY(form.Deutsch1->isEnabled() && form.English1->isEnabled());
+
+    // From German either item leads to English (Deutsch1 is the active
+    // language's item); from English either leads back.
+    ClickItem(form, clicked, fromMenu);
+    QVERIFY(!form.IsGerman);
+    QVERIFY(!form.Deutsch1->isChecked());
+    QVERIFY(form.English1->isChecked());
+    QCOMPARE(form.Mutter->text(), QStringLiteral("Mother:"));
+
+    ClickItem(form, clicked, fromMenu);
+    QVERIFY(form.IsGerman);
+    QVERIFY(form.Deutsch1->isChecked());
+    QVERIFY(!form.English1->isChecked());
+    QCOMPARE(form.Mutter->text(), QStringLiteral("Mutter:"));
+}
+
+void LanguageTest::captionsInBothLanguages_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("german");
+    QTest::addColumn<QString>("english");
+    struct Row {
+        const char* control;
+        const char* german;
+        const char* english;
+    };
+    // Labels show no accelerator, and a doubled ampersand as one.
+    static constexpr Row Rows[] = {
+        {"Datei1", "&Datei", "&File"},
+        {"Drucken1", "&Drucken", "&Print"},
+        {"Liste1", "&Liste", "&List"},
+        {"Familien1", "&Familien", "&Families"},
+        {"Beides1", "&Beides", "&Both"},
+        {"Statistiken1", "&Statistiken", "&Statistics"},
+        {"Schlieen1", "&Schließen", "&Close"},
+        {"Sprache1", "&Sprache", "&Language"},
+        {"Ansicht1", "&Ansicht", "&View"},
+        {"Alphabetisch1", "&Alphabetisch", "&Alphabetical"},
+        {"Foto1", "&Foto", "&Photo"},
+        {"Stammbaum1", "&Stammbaum", "Gen.&Tree"},
+        {"NornFamilie1", "&Norn-Familie", "&Norn-Family"},
+        {"Statistik1", "S&tatistik", "S&tatistics"},
+        {"Eintragung1", "&Eintragung", "&Entry"},
+        {"Mutter2", "&Mutter", "&Mother"},
+        {"Vater2", "&Vater", "&Father"},
+        {"Aktualisieren1", "&Aktualisieren", "&Update"},
+        {"Hilfe1", "&Hilfe", "&Help"},
+        {"Hilfe2", "&Hilfe", "&Help"},
+        {"NornSheet", "&Norn-Familie", "&Norn-Family"},
+        {"StammSheet", "&Stammbaum", "Gen.&Tree"},
+        {"Statistik", "S&tatistik", "S&tatistics"},
+        {"Aktuell", "Aktueller Norn:", "Actual Norn:"},
+        {"Mutter", "Mutter:", "Mother:"},
+        {"Vater", "Vater:", "Father:"},
+        {"Kinder", "Kinder:", "Children:"},
+        {"Geschw", "Geschwister:", "Brothers&Sisters:"},
+        {"CheckBox", "&Alphabetisch", "&Alphabetical"},
+        {"FotoBit", "&Foto", "&Photo"},
+        {"HilfeBit", "&Hilfe", "&Help"},
+        {"Speichern", "&Speichern", "&Save"},
+        {"Drucken", "&Drucken", "&Print"},
+        // The same in both languages.
+        {"GenSheet", "&Generation", "&Generation"},
+        {"Generation1", "&Generation", "&Generation"},
+        {"Partner", "Partner:", "Partner:"},
+        {"InfoBit", "&Info", "&Info"},
+        {"Info1", "&Info", "&Info"},
+        {"Deutsch1", "&Deutsch", "&Deutsch"},
+        {"English1", "&English", "&English"},
+        {"AllNorn", "6 Norns:", "6 Norns:"},
+    };
+    for (const Row& row : Rows) {
+        QTest::newRow(row.control)
+            << QString::fromLatin1(row.control) << QString::fromUtf8(row.german)
+            << QString::fromUtf8(row.english);
+    }
+}
+
+void LanguageTest::captionsInBothLanguages() {
+    QFETCH(QString, control);
+    QFETCH(QString, german);
+    QFETCH(QString, english);
+    MainWindowFixture f(Family);
+    TNornForm& form = f.form();
+    QCOMPARE(CaptionOf(form, control), german);
+    SwitchTo(form, false);
+    QCOMPARE(CaptionOf(form, control), english);
+    SwitchTo(form, true);
+    QCOMPARE(CaptionOf(form, control), german);
+}
+
+void LanguageTest::windowCaptionNamesTheCurrentNorn() {
+    MainWindowFixture f(Family);
+    TNornForm& form = f.form();
+    QCOMPARE(form.windowTitle(), QStringLiteral("Sippora/Mum"));
+
+    // The generation page makes the norn chosen in the list the current one
+    // without showing its family.
+    form.NornList->selectRow(2);
+    form.SetActivePage(form.GenSheet);
+    form.PageControl1Change();
+    QCOMPARE(form.CurrentName, std::string("Muttermal"));
+    SwitchTo(form, false);
+    QCOMPARE(form.windowTitle(), QStringLiteral("Sippora/Muttermal"));
+
+    // With an empty register there is no norn to name.
+    MainWindowFixture empty({});
+    QCOMPARE(empty.form().windowTitle(), QStringLiteral("Norns"));
+    SwitchTo(empty.form(), false);
+    QCOMPARE(empty.form().windowTitle(), QStringLiteral("Sippora/"));
+}
+
+void LanguageTest::treeTextsTranslateTheFirstOccurrence() {
+    MainWindowFixture f(Family);
+    TNornForm& form = f.form();
+    // The page is open: its rows are on screen when the language changes.
+    form.Stammbaum1Click();
+    const QStringList germanUnderMum = {"Muttermal", "Vatermal", "Grandfather"};
+    const QStringList germanUnknown = {"Muttermal (Vater?)", "Vatermal (Vater?)",
+                                       "Mutterkorn (Mutter?)", "Grandfather (Vater?)"};
+    QCOMPARE(ChildTexts(form, MumRow), germanUnderMum);
+    QCOMPARE(ChildTexts(form, UnknownRow), germanUnknown);
+
+    SwitchTo(form, false);
+    QCOMPARE(ChildTexts(form, MumRow), QStringList({"mothermal", "fathermal", "Grandfather"}));
+    QCOMPARE(ChildTexts(form, DadRow), QStringList({"motherkorn"}));
+    // Both words of a text change; a second occurrence of a word stays.
+    QCOMPARE(ChildTexts(form, UnknownRow),
+             QStringList({"mothermal (father?)", "fathermal (Vater?)", "motherkorn (Mutter?)",
+                          "Grandfather (father?)"}));
+    QCOMPARE(form.TreeView1->model()->index(UnknownRow, 0).data().toString(), QStringLiteral("?"));
+
+    // Back to German, again on the current texts: the name's English word
+    // is the first "father" now.
+    SwitchTo(form, true);
+    QCOMPARE(ChildTexts(form, MumRow), QStringList({"Muttermal", "Vatermal", "GrandVater"}));
+    QCOMPARE(ChildTexts(form, UnknownRow),
+             QStringList({"Muttermal (Vater?)", "Vatermal (Vater?)", "Mutterkorn (Mutter?)",
+                          "GrandVater (father?)"}));
+}
+
+void LanguageTest::nodesMadeAfterSwitchesReadTranslated() {
+    MainWindowFixture f(Family);
+    TNornForm& form = f.form();
+    // Nothing of the tree has been opened; its rows are made when asked for.
+    SwitchTo(form, false);
+    SwitchTo(form, true);
+    form.Stammbaum1Click();
+    QCOMPARE(ChildTexts(form, UnknownRow),
+             QStringList({"Muttermal (Vater?)", "Vatermal (Vater?)", "Mutterkorn (Mutter?)",
+                          "GrandVater (father?)"}));
+}
+
+void LanguageTest::rebuildWritesGermanUntilTheNextSwitch() {
+    MainWindowFixture f(Family);
+    TNornForm& form = f.form();
+    form.Stammbaum1Click();
+    SwitchTo(form, false);
+    QCOMPARE(ChildTexts(form, UnknownRow).first(), QStringLiteral("mothermal (father?)"));
+
+    form.Aktualisieren1->trigger();
+    QVERIFY(!form.IsGerman);
+    QCOMPARE(ChildTexts(form, MumRow), QStringList({"Muttermal", "Vatermal", "Grandfather"}));
+    QCOMPARE(ChildTexts(form, UnknownRow).first(), QStringLiteral("Muttermal (Vater?)"));
+
+    // The next switch translates the rebuilt tree from its German texts.
+    ClickItem(form, form.English1, true);
+    QVERIFY(form.IsGerman);
+    QCOMPARE(ChildTexts(form, UnknownRow).first(), QStringLiteral("Muttermal (Vater?)"));
+    SwitchTo(form, false);
+    QCOMPARE(ChildTexts(form, UnknownRow).first(), QStringLiteral("mothermal (father?)"));
+}
+
+void LanguageTest::chartIsRedrawnWithTheSelectionKept() {
+    MainWindowFixture f(Family);
+    TNornForm& form = f.form();
+    form.Statistik1Click();
+    QComboBox* combo = form.StatistikPage->Combo;
+    combo->setCurrentIndex(5);
+    form.ComboChange();
+    QtStatisticsChart& chart = ChartOf(form);
+    QCOMPARE(chart.bars()->label(), QStringLiteral("Väter"));
+    const QColor blue = chart.bars()->color();
+
+    SwitchTo(form, false);
+    QCOMPARE(combo->currentIndex(), 5);
+    QCOMPARE(combo->currentText(), QStringLiteral("Fathers/Gen"));
+    QCOMPARE(chart.bars()->label(), QStringLiteral("Fathers"));
+    QCOMPARE(chart.bars()->color(), blue);
+    const QStringList english = {"Norns/Gen",   "Marital Status", "Status",       "Partner f/m",
+                                 "Mothers/Gen", "Fathers/Gen",    "Childless/Gen"};
+    for (int entry = 0; entry < english.size(); ++entry) {
+        QCOMPARE(combo->itemText(entry), english[entry]);
+    }
+
+    // A statistic with labels of its own: the points are labelled anew.
+    combo->setCurrentIndex(1);
+    form.ComboChange();
+    QCOMPARE(chart.categoryAxis()->categories(), QStringList({"Mothers", "Fathers", "Singles"}));
+    SwitchTo(form, true);
+    QCOMPARE(combo->currentText(), QStringLiteral("Familienstand"));
+    QCOMPARE(chart.categoryAxis()->categories(), QStringList({"Mütter", "Väter", "Singles"}));
+    const QStringList german = {"Norns/Gen",  "Familienstand", "Status",       "Partner w/m",
+                                "Mütter/Gen", "Väter/Gen",     "Kinderlos/Gen"};
+    for (int entry = 0; entry < german.size(); ++entry) {
+        QCOMPARE(combo->itemText(entry), german[entry]);
+    }
+}
+
+void LanguageTest::noSelectionStaysNone() {
+    MainWindowFixture f(Family);
+    TNornForm& form = f.form();
+    QComboBox* combo = form.StatistikPage->Combo;
+    QtStatisticsChart& chart = ChartOf(form);
+    const QStringList before = chart.categoryAxis()->categories();
+    QCOMPARE(combo->currentIndex(), -1);
+
+    SwitchTo(form, false);
+    QCOMPARE(combo->currentIndex(), -1);
+    QCOMPARE(combo->currentText(), QString());
+    QCOMPARE(combo->itemText(1), QStringLiteral("Marital Status"));
+    // Nothing was drawn.
+    QCOMPARE(chart.categoryAxis()->categories(), before);
+
+    // Entering the page later draws the first statistic in English.
+    form.Statistik1Click();
+    QCOMPARE(combo->currentIndex(), 0);
+    QCOMPARE(chart.bars()->label(), QStringLiteral("Norns"));
+    QCOMPARE(chart.categoryAxis()->categories(), QStringList({"1.gen", "2.gen"}));
+}
+
+void LanguageTest::messagesFollowTheLanguageWhenShown() {
+    MainWindowFixture f(Family);
+    TNornForm& form = f.form();
+    const auto search = [&form](const QString& text) {
+        form.NornEdit->setText(text);
+        QTest::keyClick(form.NornEdit, Qt::Key_Return);
+    };
+
+    SwitchTo(form, false);
+    search(QStringLiteral("Nobody"));
+    SwitchTo(form, true);
+    search(QStringLiteral("Niemand"));
+    QCOMPARE(f.dialogs.texts(),
+             QStringList({"NOBODY (still) is no Norn-name!", "NIEMAND heißt (noch) kein Norn!"}));
+
+    // The pop-up menu of the family page takes the language as it opens.
+    SwitchTo(form, false);
+    emit form.PopupMenu1->aboutToShow();
+    QCOMPARE(form.Mutter1->text(), QStringLiteral("&Mother"));
+    QCOMPARE(form.Vater1->text(), QStringLiteral("&Father"));
+}
+
+QTEST_MAIN(LanguageTest)
+#include "LanguageTest.moc"
