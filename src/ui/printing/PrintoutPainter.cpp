@@ -66,6 +66,9 @@ private:
         font.setStyleHint(QFont::TypeWriter);
         font.setFixedPitch(true);
         font.setKerning(false);
+        // A fixed-pitch face needs no shaping; skipping it makes long printouts
+        // paint several times faster.
+        font.setStyleStrategy(QFont::PreferNoShaping);
         constexpr int Probe = 1000;
         font.setPixelSize(Probe);
         const QFontMetricsF probe(font, &printer);

@@ -1,0 +1,102 @@
+// Painting the printouts on a printer, here one writing a PDF file: the
+// norn list and every family of the largest register (65,535 norns), and
+// the statistics page; and drawing a statistic on the Qt chart.
+
+#include "core/data/FamilyLinking.h"
+#include "core/printing/NornPrintout.h"
+#include "core/printing/StatisticsPrintout.h"
+#include "core/statistics/BredNornTable.h"
+#include "core/statistics/NornStatistics.h"
+#include "core/statistics/StatisticsListing.h"
+#include "ui/printing/PrintoutPainter.h"
+#include "ui/statistics/QtStatisticsChart.h"
+#include "ui/statistics/StatisticDrawing.h"
+
+#include <benchmark/benchmark.h>
+#include <QApplication>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace sippora;
+
+const std::vector<NornRecord>& linkedTable() {
+    static const auto table = [] {
+        auto linked = testing::breedRegisterTable(65535);
+        LinkParents(linked);
+        LevelSiblings(linked);
+        return linked;
+    }();
+    return table;
+}
+
+std::int32_t maxGeneration(const std::vector<NornRecord>& table) {
+    std::int32_t highest = 1;
+    for (const NornRecord& norn : table) {
+        highest = std::max(highest, norn.Generation);
+    }
+    return highest;
+}
+
+void paintInto(benchmark::State& state, const PrintLayout& layout) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath("printout.pdf");
+    for (auto _ : state) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        if (PrintoutPainter::paint(printer, layout) != PrintoutPainter::Outcome::Printed) {
+            state.SkipWithError("the PDF printer refused the job");
+            return;
+        }
+    }
+    state.counters["pages"] = static_cast<double>(layout.size());
+    state.counters["MB"] = QFileInfo(file).size() / 1e6;
+}
+
+void BM_PaintListAndFamilies(benchmark::State& state) {
+    const auto& table = linkedTable();
+    std::vector<std::string> entries;
+    for (const NornRecord& norn : table) {
+        entries.push_back(norn.Name);
+    }
+    paintInto(state, PrintListAndFamilies(table, entries));
+}
+BENCHMARK(BM_PaintListAndFamilies)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_PaintStatistics(benchmark::State& state) {
+    const auto& table = linkedTable();
+    const std::int32_t highest = maxGeneration(table);
+    const auto statistics = ComputeStatistics(table, highest);
+    paintInto(state, LayoutStatistics(BuildStatisticsListing(
+                         statistics, static_cast<std::int32_t>(table.size()), highest, true, ',')));
+}
+BENCHMARK(BM_PaintStatistics)->Unit(benchmark::kMillisecond);
+
+void BM_DrawGenerationChart(benchmark::State& state) {
+    const auto& table = linkedTable();
+    const std::int32_t highest = maxGeneration(table);
+    QtStatisticsChart chart;
+    chart.resize(400, 320);
+    for (auto _ : state) {
+        DrawStatistic(chart, 0, ComputeStatistics(table, highest),
+                      static_cast<std::int32_t>(table.size()), highest, true);
+    }
+    state.counters["points"] = highest;
+}
+BENCHMARK(BM_DrawGenerationChart)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
