@@ -1,30 +1,36 @@
 #include "core/family/FamilyIndex.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 namespace sippora {
 
-FamilyIndex::FamilyIndex(const std::vector<NornRecord>& table) {
+FamilyIndex::FamilyIndex(const std::vector<NornRecord>& table)
+    : byMotherMoniker_(Sorted(table, &NornRecord::MotherMoniker)),
+      byFatherMoniker_(Sorted(table, &NornRecord::FatherMoniker)),
+      byName_(Sorted(table, &NornRecord::Name)) {}
+
+FamilyIndex::Entries FamilyIndex::Sorted(const std::vector<NornRecord>& table,
+                                         std::string NornRecord::*field) {
+    Entries entries;
+    entries.reserve(table.size());
     for (std::size_t i = 0; i < table.size(); ++i) {
-        const auto& r = table[i];
-        const auto position = static_cast<std::int32_t>(i);
-        byMotherMoniker_[r.MotherMoniker].push_back(position);
-        byFatherMoniker_[r.FatherMoniker].push_back(position);
-        firstByName_.try_emplace(r.Name, position + 1);
+        entries.push_back({table[i].*field, static_cast<std::int32_t>(i)});
     }
+    std::sort(entries.begin(), entries.end());
+    return entries;
 }
 
-const FamilyIndex::Positions& FamilyIndex::ByMother(const std::string& moniker) const {
-    static const Positions none;
-    const auto it = byMotherMoniker_.find(moniker);
-    return it == byMotherMoniker_.end() ? none : it->second;
-}
-
-const FamilyIndex::Positions& FamilyIndex::ByFather(const std::string& moniker) const {
-    static const Positions none;
-    const auto it = byFatherMoniker_.find(moniker);
-    return it == byFatherMoniker_.end() ? none : it->second;
+std::pair<FamilyIndex::Entries::const_iterator, FamilyIndex::Entries::const_iterator>
+FamilyIndex::Run(const Entries& entries, std::string_view text) {
+    const auto byText = [](const Entry& entry, std::string_view t) { return entry.Text < t; };
+    const auto first = std::lower_bound(entries.begin(), entries.end(), text, byText);
+    auto last = first;
+    while (last != entries.end() && last->Text == text) {
+        ++last;
+    }
+    return {first, last};
 }
 
 NornFamily FamilyIndex::FamilyOf(const std::vector<NornRecord>& table, std::int32_t index) const {
@@ -37,15 +43,16 @@ NornFamily FamilyIndex::FamilyOf(const std::vector<NornRecord>& table, std::int3
     // text, the turn of its last child and order the texts by it.
     std::unordered_map<std::string, std::size_t> lastTurn;
     std::size_t turn = 0;
-    const auto addChildren = [&](const Positions& children, bool asMother) {
-        for (const auto position : children) {
-            const NornRecord& c = table[static_cast<std::size_t>(position)];
+    const auto addChildren = [&](const Entries& index, bool asMother) {
+        const auto [first, last] = Run(index, r.Moniker);
+        for (auto it = first; it != last; ++it) {
+            const NornRecord& c = table[static_cast<std::size_t>(it->Position)];
             family.Children.push_back(c.Name);
             lastTurn[asMother ? c.FatherName : c.MotherName] = turn++;
         }
     };
-    addChildren(ByMother(r.Moniker), true);
-    addChildren(ByFather(r.Moniker), false);
+    addChildren(byMotherMoniker_, true);
+    addChildren(byFatherMoniker_, false);
 
     std::vector<std::pair<std::size_t, const std::string*>> partners;
     partners.reserve(lastTurn.size());
@@ -58,8 +65,9 @@ NornFamily FamilyIndex::FamilyOf(const std::vector<NornRecord>& table, std::int3
         family.Partners.push_back(*partner.second);
     }
 
-    for (const auto position : ByMother(r.MotherMoniker)) {
-        const NornRecord& s = table[static_cast<std::size_t>(position)];
+    const auto [first, last] = Run(byMotherMoniker_, r.MotherMoniker);
+    for (auto it = first; it != last; ++it) {
+        const NornRecord& s = table[static_cast<std::size_t>(it->Position)];
         if (s.Name != r.Name) {
             family.Siblings.push_back(s.Name);
         }
@@ -68,11 +76,13 @@ NornFamily FamilyIndex::FamilyOf(const std::vector<NornRecord>& table, std::int3
 }
 
 std::optional<std::int32_t> FamilyIndex::FirstWithName(std::string_view name) const {
-    const auto it = firstByName_.find(std::string(name));
-    if (it == firstByName_.end()) {
+    const auto first = std::lower_bound(
+        byName_.begin(), byName_.end(), name,
+        [](const Entry& entry, std::string_view text) { return entry.Text < text; });
+    if (first == byName_.end() || first->Text != name) {
         return std::nullopt;
     }
-    return it->second;
+    return first->Position + 1;
 }
 
 } // namespace sippora

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace sippora {
@@ -16,10 +16,12 @@ namespace sippora {
 // norn's family costs time in proportion to its relatives instead of a scan
 // of the whole table per list.
 //
-// The index describes the table it was built from: build it anew whenever a
-// Name, a MotherMoniker or a FatherMoniker of the table changes (the parent
-// entry) or records come and go. Parent names are read from the table when a
-// family is drawn, so changes to them need no rebuild.
+// The index describes the table it was built from and refers to its texts:
+// build it anew whenever a Name, a MotherMoniker or a FatherMoniker of the
+// table changes (the parent entry) or records come and go. Parent names are
+// read from the table when a family is drawn, so changes to them need no
+// rebuild. Building sorts the table's positions three times; nothing is
+// allocated per record.
 class FamilyIndex {
 public:
     FamilyIndex() = default;
@@ -34,14 +36,28 @@ public:
     std::optional<std::int32_t> FirstWithName(std::string_view name) const;
 
 private:
-    using Positions = std::vector<std::int32_t>; // 0-based, ascending
+    // A text of the table and the 0-based position of its record; sorted by
+    // text, then position, so the records sharing a text form one run in
+    // table order.
+    struct Entry {
+        std::string_view Text;
+        std::int32_t Position;
+        bool operator<(const Entry& other) const {
+            return Text != other.Text ? Text < other.Text : Position < other.Position;
+        }
+    };
+    using Entries = std::vector<Entry>;
 
-    const Positions& ByMother(const std::string& moniker) const;
-    const Positions& ByFather(const std::string& moniker) const;
+    static Entries Sorted(const std::vector<NornRecord>& table, std::string NornRecord::*field);
+    // The run of entries whose text equals `text`.
+    static std::pair<Entries::const_iterator, Entries::const_iterator> Run(const Entries& entries,
+                                                                           std::string_view text);
 
-    std::unordered_map<std::string, Positions> byMotherMoniker_;
-    std::unordered_map<std::string, Positions> byFatherMoniker_;
-    std::unordered_map<std::string, std::int32_t> firstByName_;
+    // The texts are views into the table's records, which is why the index
+    // must be built anew when the table changes.
+    Entries byMotherMoniker_;
+    Entries byFatherMoniker_;
+    Entries byName_;
 };
 
 } // namespace sippora
