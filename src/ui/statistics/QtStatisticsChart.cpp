@@ -7,6 +7,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QColor>
+#include <QSet>
 #include <QValueAxis>
 
 namespace sippora {
@@ -85,12 +86,15 @@ void QtStatisticsChart::endData(int /*dataKind*/) {
     // their bars into one category, so a repeated label gets invisible
     // padding (zero-width spaces) to stay apart.
     QStringList shownLabels;
+    QSet<QString> taken;
     shownLabels.reserve(pendingLabels_.size());
+    taken.reserve(pendingLabels_.size());
     for (const QString& label : pendingLabels_) {
         QString shown = label;
-        while (shownLabels.contains(shown)) {
+        while (taken.contains(shown)) {
             shown += QChar(0x200B);
         }
+        taken.insert(shown);
         shownLabels.append(shown);
     }
 
