@@ -9,6 +9,7 @@
 #include "platform/GameInstallation.h"
 #include "platform/registry/WineRegistry.h"
 #include "platform/support/TempWinePrefix.h"
+#include "ui/common/GameText.h"
 #include "ui/common/NameListBox.h"
 #include "ui/common/Texts.h"
 #include "ui/common/UserDialogs.h"
@@ -54,6 +55,7 @@ const std::vector<Norn> Population = {
 const char* const MainDirectoryValue = "C:\\Creatures\\";
 const QString RegisterFile = QStringLiteral("drive_c/Creatures/The Register");
 const QString KidExport = QStringLiteral("drive_c/Creatures/Kid.exp");
+const QString Changed = QStringLiteral("Namensänderung durchgeführt!");
 
 fixtures::GameRecord RecordOf(const Norn& norn) {
     fixtures::GameRecord record;
@@ -205,16 +207,28 @@ private:
     GameFiles& files_;
 };
 
-// The game installed in a temporary Wine prefix, with Kid's export file in
-// the main directory.
+// The game installed in a temporary Wine prefix, with the first norn's
+// export file in the main directory.
 class Installation {
 public:
-    explicit Installation(const std::vector<Norn>& norns = Population) {
+    // `mainDirectory`: the registry value as system.reg writes it; `folder`:
+    // where it leads below the prefix.
+    explicit Installation(const std::vector<Norn>& norns = Population,
+                          const std::string& mainDirectory = "C:\\\\Creatures\\\\",
+                          const QString& folder = QStringLiteral("drive_c/Creatures"))
+        : registerFile(folder + "/The Register"),
+          exportFile(folder + '/' + FromGameText(norns.front().Name) + ".exp") {
         prefix.writeSystemReg("[Software\\\\Millennium Interactive\\\\Creatures\\\\1.0] 1\n"
-                              "\"Main Directory\"=\"C:\\\\Creatures\\\\\"\n");
-        write(RegisterFile, RegisterBytes(norns));
-        write(KidExport, ExportBytes(norns.front()));
+                              "\"Main Directory\"=\"" +
+                              mainDirectory + "\"\n");
+        write(registerFile, RegisterBytes(norns));
+        write(exportFile, ExportBytes(norns.front()));
+        // The palette the first showing loads (no "Palette Directory").
+        write(folder + "/palette.dta", QByteArray(768, '\0'));
     }
+
+    const QString registerFile;
+    const QString exportFile;
 
     QString hostPath(const QString& relative) const { return prefix.path() + '/' + relative; }
 
@@ -255,6 +269,9 @@ public:
             qFatal("the installation's register could not be read");
         }
         form.show();
+        // What the opening window reported (such as a missing palette) is
+        // not the commands'.
+        dialogs.messages.clear();
     }
 
 private:
@@ -335,6 +352,7 @@ private slots:
     void entry();
     void realExportFileChangesExactlyTheMothersBytes_data();
     void realExportFileChangesExactlyTheMothersBytes();
+    void umlautsInTheFolderAndTheName();
     void popupMenuCaptionsFollowTheLanguage();
     void refreshMovesTheNornUnderItsNewMother();
 };
@@ -353,7 +371,7 @@ void ParentEntryTest::entry_data() {
     QTest::addColumn<bool>("registerChanged");
     QTest::addColumn<bool>("exportChanged");
 
-    const QString changed = QStringLiteral("Namensänderung durchgeführt!");
+    const QString changed = Changed;
     const QStringList none;
     const auto de = [](const UiText& text) { return Pick(text, true); };
     using S = Setup;
@@ -375,6 +393,10 @@ void ParentEntryTest::entry_data() {
     QTest::newRow("folder as a path of this computer")
         << "Mutter2" << true << S::AsInstalled << L{"zoe", "<host>"} << true << L{changed} << "Zoe"
         << true << true;
+
+    // An empty folder becomes "\", the root of drive C:.
+    QTest::newRow("empty folder") << "Mutter2" << true << S::AsInstalled << L{"zoe", ""} << true
+                                  << L{"Kid.exp wurde nicht gefunden!"} << "Zoe" << true << false;
 
     QTest::newRow("cancel at the name") << "Mutter2" << true << S::AsInstalled << L{"<cancel>"}
                                         << true << none << "" << false << false;
@@ -567,7 +589,7 @@ void ParentEntryTest::realExportFileChangesExactlyTheMothersBytes() {
     const QString exportFile = QStringLiteral("drive_c/Creatures/Exports/Unnamed.exp");
     const QString copy = installation.hostPath(exportFile);
     QVERIFY(QDir().mkpath(QFileInfo(copy).path()));
-    QVERIFY(QFile::copy(SIPPORA_REAL_FIXTURES "/export-1kcb.exp", copy));
+    QVERIFY(QFile::copy(QStringLiteral(SIPPORA_REAL_FIXTURES "/export-1kcb.exp"), copy));
     QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner));
 
     Window window(installation);
@@ -582,6 +604,29 @@ void ParentEntryTest::realExportFileChangesExactlyTheMothersBytes() {
     expected[exportFile].replace(offset, 8, "315a4f45");
     expected[RegisterFile] =
         RegisterBytes({WithParent(norns[0], command == "Mutter2", "315a4f45"), norns[1]});
+    QVERIFY(installation.snapshot() == expected);
+}
+
+void ParentEntryTest::umlautsInTheFolderAndTheName() {
+    // Jürgen and Kreatüren in the game's code page, the folder in system.reg
+    // as Wine writes it.
+    const std::vector<Norn> norns = {{"J\xfcrgen", "314a5247", "316d756d", "33646164"},
+                                     {"Zoe", "315a4f45", "326d756d", "31646164"}};
+    Installation installation(norns, "C:\\\\Spiele\\\\Kreat\\xfcren\\\\",
+                              QStringLiteral("drive_c/Spiele/Kreatüren"));
+    QCOMPARE(installation.exportFile, QStringLiteral("drive_c/Spiele/Kreatüren/Jürgen.exp"));
+    Window window(installation);
+    window.dialogs.textAnswers = {QStringLiteral("zoe"), QStringLiteral("<keep>")};
+    window.dialogs.yesNoAnswers = {true};
+    std::map<QString, QByteArray> expected = installation.snapshot();
+
+    window.form.Vater2->trigger();
+
+    QCOMPARE(window.dialogs.inputs.at(1).initialText, QStringLiteral("C:\\Spiele\\Kreatüren\\"));
+    QCOMPARE(window.dialogs.messages, QStringList{Changed});
+    const Norn child = WithParent(norns[0], false, "315a4f45");
+    expected[installation.registerFile] = RegisterBytes({child, norns[1]});
+    expected[installation.exportFile] = ExportBytes(child);
     QVERIFY(installation.snapshot() == expected);
 }
 
