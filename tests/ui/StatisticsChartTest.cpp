@@ -267,7 +267,7 @@ void StatisticsChartTest::qtChartShowsTheLastDataOnly() {
 void StatisticsChartTest::qtChartTakesTheColourReference() {
     QtStatisticsChart chart;
     chart.setThisSerie(0);
-    chart.setThisColor(ColorRef(255, 0, 0));
+    chart.setThisColor(RgbColorRef(255, 0, 0));
     QCOMPARE(chart.bars()->color(), QColor(255, 0, 0));
     chart.setThisColor(0x00C08040u); // blue C0, green 80, red 40
     QCOMPARE(chart.bars()->color(), QColor(0x40, 0x80, 0xC0));

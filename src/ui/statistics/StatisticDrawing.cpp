@@ -11,9 +11,9 @@ namespace sippora {
 namespace {
 
 constexpr int ValuesData = 1;
-constexpr std::uint32_t Green = ColorRef(0, 255, 0);
-constexpr std::uint32_t Red = ColorRef(255, 0, 0);
-constexpr std::uint32_t Blue = ColorRef(0, 0, 255);
+constexpr std::uint32_t Green = RgbColorRef(0, 255, 0);
+constexpr std::uint32_t Red = RgbColorRef(255, 0, 0);
+constexpr std::uint32_t Blue = RgbColorRef(0, 0, 255);
 
 struct GenerationStatistic {
     const std::vector<std::int32_t> NornStatistics::*counts;

@@ -36,7 +36,7 @@ public:
 };
 
 // A Windows colour reference from its three components.
-constexpr std::uint32_t ColorRef(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+constexpr std::uint32_t RgbColorRef(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
     return static_cast<std::uint32_t>(red) | static_cast<std::uint32_t>(green) << 8 |
            static_cast<std::uint32_t>(blue) << 16;
 }
