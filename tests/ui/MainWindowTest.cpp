@@ -416,10 +416,6 @@ void MainWindowTest::infoBoxGreetsInTheLanguage() {
 void MainWindowTest::laterFeaturesAreDisabledAndEveryControlIsNamed() {
     MainWindowFixture f(Family);
     TNornForm& form = f.form();
-    for (QAction* later : {form.Foto1}) {
-        QVERIFY2(!later->isEnabled(), qPrintable(later->objectName()));
-    }
-    QVERIFY(!form.FotoBit->isEnabled());
     QVERIFY(form.Deutsch1->isChecked());
     QCOMPARE(form.Aktualisieren1->shortcut(), QKeySequence(Qt::Key_F3));
     QCOMPARE(form.Geschw->text(), QStringLiteral("Geschwister:"));

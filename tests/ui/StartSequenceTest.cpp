@@ -53,6 +53,8 @@ public:
     Installation() {
         QDir().mkpath(game());
         QDir().mkpath(runtime());
+        // The palette lies in the main directory (no "Palette Directory").
+        WriteFile(game() + "/palette.dta", Bytes(768, 0));
     }
     QString prefix() const { return dir_.filePath("prefix"); }
     QString game() const { return dir_.filePath("game"); }

@@ -114,8 +114,6 @@ void TNornForm::createControls() {
 
     FotoBit = Named(new QPushButton(central), "FotoBit");
     FotoBit->setGeometry(s.rect(10, 370, 86, 25));
-    // Enabled by the photo command once it is wired.
-    FotoBit->setEnabled(false);
 
     HilfeBit = Named(new QPushButton(central), "HilfeBit");
     HilfeBit->setGeometry(s.rect(390, 330, 86, 25));
@@ -280,7 +278,7 @@ void TNornForm::createMenus() {
     // statistics output, language switch, photos, parent entry) stay disabled
     // until then, so none looks working and does nothing.
     for (QAction* later :
-         {Liste1, Familien1, Beides1, Statistiken1, Deutsch1, English1, Foto1, Mutter2, Vater2}) {
+         {Liste1, Familien1, Beides1, Statistiken1, Deutsch1, English1, Mutter2, Vater2}) {
         later->setEnabled(false);
     }
 }
@@ -315,6 +313,7 @@ void TNornForm::connectHandlers() {
     connectLanguageSwitch();
     connectPrinting();
     connectStatistics();
+    connectPhotos();
 }
 
 void TNornForm::fitTextControls() {

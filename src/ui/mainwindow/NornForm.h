@@ -2,6 +2,7 @@
 
 #include "core/data/NornData.h"
 #include "core/family/FamilyIndex.h"
+#include "ui/photos/PhotoCommands.h"
 
 #include <cstdint>
 #include <functional>
@@ -85,6 +86,9 @@ public:
     std::string CurrentMoniker;
     // The interface language; German from the first showing on.
     bool IsGerman = false;
+    // The game's colours for the photos, loaded once by the first showing;
+    // all black when palette.dta could not be read.
+    sippora::Palette Palette;
 
     // --- Operations shared by the pages -----------------------------------
     // Draws the family page for record `index` (1-based) and makes it the
@@ -133,6 +137,8 @@ public:
     void Hilfe2Click();
     void InfoBitClick();
     void TreeView1Click();
+    // FotoBit and the menu item Foto1: the current norn's photo album.
+    void FotoBitClick();
     // Name the current norn's mother or father (menu and pop-up menu).
     void Mutter1Click();
     void Vater1Click();
@@ -256,6 +262,7 @@ private:
     void relationClick(NameListBox* list, bool ignoreUnknownParent);
     void connectStatistics();
     void connectPrinting();
+    void connectPhotos();
     void connectParentEntry();
     void connectLanguageSwitch();
     void languageItemFlipped(QAction* item);
@@ -265,6 +272,7 @@ private:
     std::string soundDirectory();
 
     NornFormServices services_;
+    PhotoCommands photos_{services_.Files, services_.Sound, services_.Dialogs};
     PrintServices* printing_ = nullptr;
     FamilyIndex familyIndex_;
     GenerationListModel* generations_ = nullptr;

@@ -92,7 +92,9 @@ void TNornForm::FormShow() {
         ShowFamily(1);
     }
     // The help viewer finds the program's help next to the executable
-    // itself; the palette is loaded here by the photo command.
+    // itself. The palette comes last, once per run; one that cannot be read
+    // is reported and the start goes on.
+    photos_.LoadPalette(this, Data.MainDirectory, IsGerman, Palette);
 }
 
 void TNornForm::centreOnScreen() {

@@ -22,11 +22,22 @@ Bytes RegisterOf(const std::vector<TestNorn>& norns) {
     return out;
 }
 
+Bytes GreyPalette() {
+    Bytes out;
+    for (int index = 0; index < 256; ++index) {
+        const auto level = static_cast<std::uint8_t>(index / 4);
+        out.insert(out.end(), {level, level, level});
+    }
+    return out;
+}
+
 FakeGameFiles InstallationOf(const std::vector<TestNorn>& norns) {
     FakeGameFiles files;
     files.Registry["Main Directory"] = MainDirectory;
     files.Registry["Sound Directory"] = "Sounds\\";
+    files.Registry["Palette Directory"] = "Palettes\\";
     files.Files[std::string(MainDirectory) + "The Register"] = RegisterOf(norns);
+    files.Files[std::string(MainDirectory) + "Palettes\\palette.dta"] = GreyPalette();
     return files;
 }
 

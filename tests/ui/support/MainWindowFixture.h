@@ -32,7 +32,11 @@ inline constexpr const char* MainDirectory = "C:\\Creatures\\";
 // The register file's bytes for the norns.
 Bytes RegisterOf(const std::vector<TestNorn>& norns);
 
-// An installation with the game's key, its directories and the register.
+// palette.dta with grey entries: index i is i / 4 in each colour (0..63).
+Bytes GreyPalette();
+
+// An installation with the game's key, its directories, the register and the
+// palette.
 FakeGameFiles InstallationOf(const std::vector<TestNorn>& norns);
 
 class MainWindowFixture {
