@@ -6,31 +6,51 @@
 
 namespace sippora {
 
-FamilyIndex::FamilyIndex(const std::vector<NornRecord>& table)
-    : byMotherMoniker_(Sorted(table, &NornRecord::MotherMoniker)),
-      byFatherMoniker_(Sorted(table, &NornRecord::FatherMoniker)),
-      byName_(Sorted(table, &NornRecord::Name)) {}
+namespace {
 
-FamilyIndex::Entries FamilyIndex::Sorted(const std::vector<NornRecord>& table,
-                                         std::string NornRecord::*field) {
-    Entries entries;
-    entries.reserve(table.size());
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        entries.push_back({table[i].*field, static_cast<std::int32_t>(i)});
-    }
-    std::sort(entries.begin(), entries.end());
-    return entries;
+std::uint64_t HashOf(std::string_view text) {
+    return std::hash<std::string_view>{}(text);
 }
 
-std::pair<FamilyIndex::Entries::const_iterator, FamilyIndex::Entries::const_iterator>
-FamilyIndex::Run(const Entries& entries, std::string_view text) {
-    const auto byText = [](const Entry& entry, std::string_view t) { return entry.Text < t; };
-    const auto first = std::lower_bound(entries.begin(), entries.end(), text, byText);
-    auto last = first;
-    while (last != entries.end() && last->Text == text) {
-        ++last;
+} // namespace
+
+FamilyIndex::FamilyIndex(const std::vector<NornRecord>& table)
+    : byMotherMoniker_(Chain(table, &NornRecord::MotherMoniker)),
+      byFatherMoniker_(Chain(table, &NornRecord::FatherMoniker)),
+      byName_(Chain(table, &NornRecord::Name)) {}
+
+FamilyIndex::Chains FamilyIndex::Chain(const std::vector<NornRecord>& table, Field field) {
+    // At least twice as many buckets as records, so chains stay short.
+    std::size_t buckets = 16;
+    while (buckets < 2 * table.size()) {
+        buckets *= 2;
     }
-    return {first, last};
+    Chains chains;
+    chains.Mask = buckets - 1;
+    chains.Head.assign(buckets, -1);
+    chains.Next.assign(table.size(), -1);
+    // From the last record to the first, so that every chain runs in table
+    // order.
+    for (std::size_t i = table.size(); i-- > 0;) {
+        const std::size_t bucket = HashOf(table[i].*field) & chains.Mask;
+        chains.Next[i] = chains.Head[bucket];
+        chains.Head[bucket] = static_cast<std::int32_t>(i);
+    }
+    return chains;
+}
+
+template <typename Visit>
+void FamilyIndex::ForEach(const std::vector<NornRecord>& table, const Chains& chains, Field field,
+                          std::string_view text, Visit&& visit) {
+    if (chains.Head.empty()) {
+        return;
+    }
+    for (std::int32_t i = chains.Head[HashOf(text) & chains.Mask]; i >= 0;
+         i = chains.Next[static_cast<std::size_t>(i)]) {
+        if (table[static_cast<std::size_t>(i)].*field == text && !visit(i)) {
+            return;
+        }
+    }
 }
 
 NornFamily FamilyIndex::FamilyOf(const std::vector<NornRecord>& table, std::int32_t index) const {
@@ -43,16 +63,16 @@ NornFamily FamilyIndex::FamilyOf(const std::vector<NornRecord>& table, std::int3
     // text, the turn of its last child and order the texts by it.
     std::unordered_map<std::string, std::size_t> lastTurn;
     std::size_t turn = 0;
-    const auto addChildren = [&](const Entries& index, bool asMother) {
-        const auto [first, last] = Run(index, r.Moniker);
-        for (auto it = first; it != last; ++it) {
-            const NornRecord& c = table[static_cast<std::size_t>(it->Position)];
+    const auto addChildren = [&](const Chains& index, Field parent, bool asMother) {
+        ForEach(table, index, parent, r.Moniker, [&](std::int32_t position) {
+            const NornRecord& c = table[static_cast<std::size_t>(position)];
             family.Children.push_back(c.Name);
             lastTurn[asMother ? c.FatherName : c.MotherName] = turn++;
-        }
+            return true;
+        });
     };
-    addChildren(byMotherMoniker_, true);
-    addChildren(byFatherMoniker_, false);
+    addChildren(byMotherMoniker_, &NornRecord::MotherMoniker, true);
+    addChildren(byFatherMoniker_, &NornRecord::FatherMoniker, false);
 
     std::vector<std::pair<std::size_t, const std::string*>> partners;
     partners.reserve(lastTurn.size());
@@ -65,24 +85,25 @@ NornFamily FamilyIndex::FamilyOf(const std::vector<NornRecord>& table, std::int3
         family.Partners.push_back(*partner.second);
     }
 
-    const auto [first, last] = Run(byMotherMoniker_, r.MotherMoniker);
-    for (auto it = first; it != last; ++it) {
-        const NornRecord& s = table[static_cast<std::size_t>(it->Position)];
-        if (s.Name != r.Name) {
-            family.Siblings.push_back(s.Name);
-        }
-    }
+    ForEach(table, byMotherMoniker_, &NornRecord::MotherMoniker, r.MotherMoniker,
+            [&](std::int32_t position) {
+                const NornRecord& s = table[static_cast<std::size_t>(position)];
+                if (s.Name != r.Name) {
+                    family.Siblings.push_back(s.Name);
+                }
+                return true;
+            });
     return family;
 }
 
-std::optional<std::int32_t> FamilyIndex::FirstWithName(std::string_view name) const {
-    const auto first = std::lower_bound(
-        byName_.begin(), byName_.end(), name,
-        [](const Entry& entry, std::string_view text) { return entry.Text < text; });
-    if (first == byName_.end() || first->Text != name) {
-        return std::nullopt;
-    }
-    return first->Position + 1;
+std::optional<std::int32_t> FamilyIndex::FirstWithName(const std::vector<NornRecord>& table,
+                                                       std::string_view name) const {
+    std::optional<std::int32_t> first;
+    ForEach(table, byName_, &NornRecord::Name, name, [&](std::int32_t position) {
+        first = position + 1;
+        return false;
+    });
+    return first;
 }
 
 } // namespace sippora

@@ -16,12 +16,12 @@ namespace sippora {
 // norn's family costs time in proportion to its relatives instead of a scan
 // of the whole table per list.
 //
-// The index describes the table it was built from and refers to its texts:
+// The index describes the table it was built from:
 // build it anew whenever a Name, a MotherMoniker or a FatherMoniker of the
 // table changes (the parent entry) or records come and go. Parent names are
 // read from the table when a family is drawn, so changes to them need no
-// rebuild. Building sorts the table's positions three times; nothing is
-// allocated per record.
+// rebuild. Building hashes every record's three texts once and chains the
+// records; nothing is allocated per record.
 class FamilyIndex {
 public:
     FamilyIndex() = default;
@@ -31,33 +31,35 @@ public:
     // table the index was built from.
     NornFamily FamilyOf(const std::vector<NornRecord>& table, std::int32_t index) const;
 
-    // The first record (1-based, table order) whose Name equals `name`
-    // exactly; nothing when no record carries it.
-    std::optional<std::int32_t> FirstWithName(std::string_view name) const;
+    // The first record (1-based, table order) of `table`, the table the index
+    // was built from, whose Name equals `name` exactly; nothing when no record
+    // carries it.
+    std::optional<std::int32_t> FirstWithName(const std::vector<NornRecord>& table,
+                                              std::string_view name) const;
 
 private:
-    // A text of the table and the 0-based position of its record; sorted by
-    // text, then position, so the records sharing a text form one run in
-    // table order.
-    struct Entry {
-        std::string_view Text;
-        std::int32_t Position;
-        bool operator<(const Entry& other) const {
-            return Text != other.Text ? Text < other.Text : Position < other.Position;
-        }
+    // Records chained by the hash of one of their texts: head[bucket] is the
+    // first record (0-based, table order) whose text falls into the bucket,
+    // next[record] the following one, -1 ends a chain. A chain holds the
+    // records of one text in table order, among the few of other texts that
+    // share the bucket.
+    struct Chains {
+        std::vector<std::int32_t> Head;
+        std::vector<std::int32_t> Next;
+        std::size_t Mask = 0;
     };
-    using Entries = std::vector<Entry>;
+    using Field = std::string NornRecord::*;
 
-    static Entries Sorted(const std::vector<NornRecord>& table, std::string NornRecord::*field);
-    // The run of entries whose text equals `text`.
-    static std::pair<Entries::const_iterator, Entries::const_iterator> Run(const Entries& entries,
-                                                                           std::string_view text);
+    static Chains Chain(const std::vector<NornRecord>& table, Field field);
+    // Calls `visit` with the position of every record whose `field` equals
+    // `text`, in table order, until it returns false.
+    template <typename Visit>
+    static void ForEach(const std::vector<NornRecord>& table, const Chains& chains, Field field,
+                        std::string_view text, Visit&& visit);
 
-    // The texts are views into the table's records, which is why the index
-    // must be built anew when the table changes.
-    Entries byMotherMoniker_;
-    Entries byFatherMoniker_;
-    Entries byName_;
+    Chains byMotherMoniker_;
+    Chains byFatherMoniker_;
+    Chains byName_;
 };
 
 } // namespace sippora

@@ -43,7 +43,7 @@ void TNornForm::ShowFamily(std::int32_t index) {
 
 void TNornForm::ShowNornByName() {
     CurrentName = CutText(ToGameText(NornEdit->text()), NameLength);
-    if (const auto index = familyIndex_.FirstWithName(CurrentName)) {
+    if (const auto index = familyIndex_.FirstWithName(Data.NornTable, CurrentName)) {
         ShowFamily(*index);
     }
 }

@@ -73,7 +73,7 @@ void TNornForm::Generation1Click() {
 void TNornForm::SyncGenerationPage() {
     std::int32_t generation = 0;
     if (Alphabetical()) {
-        if (const auto index = familyIndex_.FirstWithName(CurrentName)) {
+        if (const auto index = familyIndex_.FirstWithName(Data.NornTable, CurrentName)) {
             generation = Data.Record(*index).Generation;
         }
     } else {

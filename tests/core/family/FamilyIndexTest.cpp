@@ -124,11 +124,11 @@ TEST(FamilyIndex, FirstWithNameIsTheFirstInTableOrder) {
     const std::vector<NornRecord> table{Norn("Ann", "a0000001"), Norn("Bo", "b0000001"),
                                         Norn("Ann", "a0000002"), Norn("", "e0000001")};
     const FamilyIndex index(table);
-    EXPECT_EQ(index.FirstWithName("Ann"), 1);
-    EXPECT_EQ(index.FirstWithName("Bo"), 2);
-    EXPECT_EQ(index.FirstWithName(""), 4);
-    EXPECT_EQ(index.FirstWithName("ann"), std::nullopt);
-    EXPECT_EQ(index.FirstWithName("An"), std::nullopt);
+    EXPECT_EQ(index.FirstWithName(table, "Ann"), 1);
+    EXPECT_EQ(index.FirstWithName(table, "Bo"), 2);
+    EXPECT_EQ(index.FirstWithName(table, ""), 4);
+    EXPECT_EQ(index.FirstWithName(table, "ann"), std::nullopt);
+    EXPECT_EQ(index.FirstWithName(table, "An"), std::nullopt);
 }
 
 // Many small worlds with few names and monikers, so that duplicates, shared
