@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeView>
@@ -121,6 +122,7 @@ private slots:
     void treeTextsTranslateTheFirstOccurrence();
     void nodesMadeAfterSwitchesReadTranslated();
     void rebuildWritesGermanUntilTheNextSwitch();
+    void openTreeKeepsItsRowsSelectionAndPlace();
     void chartIsRedrawnWithTheSelectionKept();
     void noSelectionStaysNone();
     void messagesFollowTheLanguageWhenShown();
@@ -315,6 +317,39 @@ void LanguageTest::rebuildWritesGermanUntilTheNextSwitch() {
     QCOMPARE(ChildTexts(form, UnknownRow).first(), QStringLiteral("Muttermal (Vater?)"));
     SwitchTo(form, false);
     QCOMPARE(ChildTexts(form, UnknownRow).first(), QStringLiteral("mothermal (father?)"));
+}
+
+void LanguageTest::openTreeKeepsItsRowsSelectionAndPlace() {
+    // Founders ahead of the family push its rows below the first screen.
+    std::vector<TestNorn> norns;
+    for (int i = 0; i < 60; ++i) {
+        const std::string number = std::to_string(100 + i);
+        norns.push_back(
+            {"F" + number, "f0000" + number, "4" + number + "mum", "4" + number + "dad"});
+    }
+    norns.insert(norns.end(), Family.begin(), Family.end());
+    MainWindowFixture f(norns);
+    TNornForm& form = f.form();
+    form.NornEdit->setText(QStringLiteral("Grandfather"));
+    form.ShowNornByName();
+    form.Stammbaum1Click();
+    QCoreApplication::processEvents();
+    QTreeView* tree = form.TreeView1;
+    const QModelIndex unknown = tree->model()->index(62, 0);
+    QCOMPARE(unknown.data().toString(), QStringLiteral("?"));
+    QVERIFY(tree->isExpanded(unknown));
+    QCOMPARE(SelectedText(tree), QStringLiteral("Grandfather"));
+    const int scrolled = tree->verticalScrollBar()->value();
+    QVERIFY(scrolled > 0);
+
+    SwitchTo(form, false);
+    SwitchTo(form, true);
+    QCoreApplication::processEvents();
+    QVERIFY(tree->isExpanded(unknown));
+    QCOMPARE(SelectedText(tree), QStringLiteral("GrandVater"));
+    QCOMPARE(tree->verticalScrollBar()->value(), scrolled);
+    QCOMPARE(tree->model()->index(3, 0, unknown).data().toString(),
+             QStringLiteral("GrandVater (father?)"));
 }
 
 void LanguageTest::chartIsRedrawnWithTheSelectionKept() {

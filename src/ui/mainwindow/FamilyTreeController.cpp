@@ -101,6 +101,11 @@ void FamilyTreeController::enterTreePage(const std::optional<std::string>& selec
 }
 
 void FamilyTreeController::switchLanguage(TreeLanguage to) {
+    // Every opened group of rows is told that its texts changed; the view
+    // would look each one up among its laid-out rows (some 25 ms over the
+    // rows ExpandAll opens), where one layout when next painted costs less
+    // and also fits the column to the new texts.
+    deferLayout();
     model_->switchLanguage(to);
 }
 

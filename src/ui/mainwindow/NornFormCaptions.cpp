@@ -52,8 +52,7 @@ void TNornForm::ApplyCaptions(bool isGerman) {
 
     // The design's caption until the window is shown; from then on it names
     // the current norn (none yet with an empty register).
-    setWindowTitle(shown_ ? pick(CaptionPrefix) + FromGameText(CurrentName)
-                          : pick(InitialCaption));
+    setWindowTitle(shown_ ? pick(CaptionPrefix) + FromGameText(CurrentName) : pick(InitialCaption));
 
     Datei1->setTitle(pick(Texts::Datei1));
     Drucken1->setTitle(pick(Texts::Drucken1));
