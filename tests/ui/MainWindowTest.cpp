@@ -3,6 +3,7 @@
 
 #include "core/support/GameFileBlobs.h"
 #include "ui/app/AboutBox.h"
+#include "ui/app/SplashScreen.h"
 #include "ui/common/NameListBox.h"
 #include "ui/common/WindowPlacement.h"
 #include "ui/support/MainWindowFixture.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -54,6 +56,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void splashTestsTheGameAndStartsTheSound();
     void firstShowingShowsTheFirstNorn();
     void emptyRegisterShowsEmptyLists();
     void centringFormula_data();
@@ -77,6 +80,32 @@ private slots:
     void infoBoxGreetsInTheLanguage();
     void laterFeaturesAreDisabledAndEveryControlIsNamed();
 };
+
+void MainWindowTest::splashTestsTheGameAndStartsTheSound() {
+    FakeGameFiles files = InstallationOf({});
+    RecordingDialogs dialogs;
+    RecordingSound sound;
+    QPointer<TSplashScreen> splash = new TSplashScreen(files, sound, dialogs);
+    QVERIFY(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(splash->width() >= 319 && splash->height() >= 139);
+    QVERIFY(splash->FormCreate());
+    // The sound directory "Sounds\" is relative to the main directory.
+    QCOMPARE(sound.playedAsync, std::vector<std::string>{"C:\\Creatures\\Sounds\\MU08.wav"});
+    QVERIFY(dialogs.shown.empty());
+    QVERIFY(splash->Timer1->isActive());
+    QCOMPARE(splash->Timer1->interval(), 4000);
+    splash->show();
+    // The timer's event, delivered by the event loop, destroys the splash.
+    splash->Timer1->start(1);
+    QTRY_VERIFY(splash.isNull());
+
+    files.KeyExists = false;
+    TSplashScreen missing(files, sound, dialogs);
+    QVERIFY(!missing.FormCreate());
+    QCOMPARE(dialogs.texts(), QStringList{"Creatures wurde nicht gefunden!!!"});
+    QCOMPARE(sound.playedAsync.size(), std::size_t(1));
+}
 
 void MainWindowTest::firstShowingShowsTheFirstNorn() {
     MainWindowFixture f(Family);
