@@ -25,6 +25,12 @@ TSplashScreen::TSplashScreen(GameFiles& files, SoundPlayer& sound, UserDialogs& 
     const DesignScale s(font());
     setFixedSize(s(319), s(139));
 
+    // The dialog frame that the window keeps without its title bar.
+    auto* frame = new QFrame(this);
+    frame->setObjectName("DialogFrame");
+    frame->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
+    frame->setGeometry(rect());
+
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName("Bevel1");
     Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);

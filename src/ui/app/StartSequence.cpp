@@ -50,6 +50,11 @@ int RunStartSequence(const StartServices& services) {
         form.NornSheet->installEventFilter(&quitWhenPainted);
     }
     form.show();
+    // The splash stays over the main window until its timer ends it, also
+    // where no window manager keeps it on top.
+    if (splash) {
+        splash->raise();
+    }
     const int exitCode = QApplication::exec();
     delete splash;
     return exitCode;
