@@ -580,6 +580,9 @@ void ParentEntryTest::realExportFileChangesExactlyTheMothersBytes_data() {
 void ParentEntryTest::realExportFileChangesExactlyTheMothersBytes() {
     QFETCH(QString, command);
     QFETCH(qsizetype, offset);
+    if (!QFile::exists(QStringLiteral(SIPPORA_REAL_FIXTURES "/export-1kcb.exp"))) {
+        QSKIP("the real export file is not beside this checkout");
+    }
 
     // The real file's norn is 1KCB ("42434b31"); its register entry names
     // it Unnamed, and its export lies in a folder of its own.

@@ -228,6 +228,9 @@ Bytes realExport() {
 
 TEST(ExportUpdate, RealExportFileChangesExactlyTheParentsBytes) {
     const Bytes real = realExport();
+    if (real.empty()) {
+        GTEST_SKIP() << "the real export file is not beside this checkout";
+    }
     ASSERT_EQ(real.size(), 91225u);
     const auto lookup = LocateExportParentField(real, "42434b31", ParentKind::Mother);
     EXPECT_EQ(lookup.Rule, RecordRule::GenomeTag);
