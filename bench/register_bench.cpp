@@ -20,7 +20,7 @@ using namespace fixtures;
 
 std::string moniker(std::size_t i) {
     char text[9];
-    std::snprintf(text, sizeof text, "%08zx", i);
+    std::snprintf(text, sizeof text, "%08x", static_cast<unsigned>(i & 0xFFFFFFFFu));
     return text;
 }
 

@@ -36,7 +36,8 @@ std::optional<std::string> findEntry(const std::string& directory, const std::st
     std::error_code error;
     for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end;
          it.increment(error)) {
-        const std::string& entry = it->path().filename().native();
+        // filename() is a temporary: keep a copy of its text, not a reference into it.
+        const std::string entry = it->path().filename().native();
         const QString candidate =
             QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size()));
         if (candidate.compare(wanted, Qt::CaseInsensitive) == 0 && (!best || entry < *best)) {
