@@ -7,6 +7,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QColor>
+#include <QGraphicsSimpleTextItem>
 #include <QSet>
 #include <QValueAxis>
 
@@ -54,6 +55,39 @@ QtStatisticsChart::QtStatisticsChart(QWidget* parent) : QChartView(parent) {
     series_->attachAxis(values_);
     values_->setRange(0.0, 1.0);
     values_->setTickInterval(1.0);
+    connect(chart, &QChart::plotAreaChanged, this, [this] { placeUprightLabels(); });
+}
+
+void QtStatisticsChart::placeUprightLabels() {
+    for (QGraphicsSimpleTextItem* item : uprightLabels_) {
+        delete item;
+    }
+    uprightLabels_.clear();
+
+    // Up to this many labels fit side by side under a chart of this size.
+    constexpr qsizetype SideBySideLabels = 6;
+    const bool upright = shownLabels_.size() > SideBySideLabels;
+    // Upright, the axis still lays out its own (invisible) labels turned by
+    // 90 degrees, which keeps the room below the bars free for ours.
+    categories_->setLabelsAngle(upright ? -90 : 0);
+    categories_->setLabelsColor(upright ? QColor(Qt::transparent)
+                                        : palette().color(QPalette::Text));
+    if (!upright) {
+        return;
+    }
+    QFont labelFont = categories_->labelsFont();
+    for (qsizetype i = 0; i < shownLabels_.size(); ++i) {
+        auto* item = new QGraphicsSimpleTextItem(shownLabels_[i], chart());
+        item->setFont(labelFont);
+        item->setBrush(palette().color(QPalette::Text));
+        const QRectF text = item->boundingRect();
+        const QPointF foot = chart()->mapToPosition(QPointF(static_cast<qreal>(i), 0.0), series_);
+        // Turned by -90 degrees the text runs upwards from its origin, so the
+        // origin goes one text width below the axis.
+        item->setRotation(-90.0);
+        item->setPos(foot.x() - text.height() / 2.0, foot.y() + 4.0 + text.width());
+        uprightLabels_.push_back(item);
+    }
 }
 
 void QtStatisticsChart::beginData(int /*dataKind*/, int /*seriesCount*/, int pointCount) {
@@ -103,6 +137,8 @@ void QtStatisticsChart::endData(int /*dataKind*/) {
     bars_->append(values);
     bars_->setLabel(pendingLegend_);
     categories_->setCategories(shownLabels);
+    shownLabels_ = shownLabels;
+    placeUprightLabels();
 
     const double highest =
         std::max(1.0, values.isEmpty() ? 0.0 : *std::max_element(values.begin(), values.end()));

@@ -11,6 +11,8 @@ class QBarSeries;
 class QBarSet;
 class QValueAxis;
 
+class QGraphicsSimpleTextItem;
+
 namespace sippora {
 
 // The statistics chart over Qt Charts: one bar series whose bars carry the
@@ -47,7 +49,13 @@ private:
     QBarCategoryAxis* categories_ = nullptr;
     QValueAxis* values_ = nullptr;
 
+    // Stands the point labels upright under their bars when there are too
+    // many for the axis to show them side by side (it would cut each to "…").
+    void placeUprightLabels();
+
     int thisSerie_ = 0;
+    QStringList shownLabels_;
+    std::vector<QGraphicsSimpleTextItem*> uprightLabels_;
     std::vector<double> pendingValues_;
     QStringList pendingLabels_;
     QString pendingLegend_;
