@@ -5,6 +5,8 @@
 //                            one LinkGenerations (a refresh), indexed
 //   ReadMarkAndLinkPairwise  the same with the all-pairs loops that the tests
 //                            take as reference (minutes: run once)
+//   ReadAndMarkAlbum         the album's bytes to its names and their marks on
+//                            a freshly read table (the read not timed)
 // and the indexed passes alone on tables made to be their worst cases.
 
 #include "core/data/AlbumMarks.h"
@@ -71,6 +73,18 @@ void ReadMarkAndLink(benchmark::State& state) {
 void ReadMarkAndLinkPairwise(benchmark::State& state) {
     readMarkAndLink(state, reference::LinkParents, reference::LevelSiblings,
                     reference::LinkGenerations);
+}
+
+void ReadAndMarkAlbum(benchmark::State& state) {
+    const World& world = hugeWorld();
+    const std::vector<NornRecord> start = ParseRegister(world.Register).records();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<NornRecord> table = start;
+        state.ResumeTiming();
+        MarkAlbumNorns(ParseAlbum(world.Album).Names, table);
+        benchmark::DoNotOptimize(table.data());
+    }
 }
 
 // The passes alone on the generated register, to set against the read.
@@ -144,6 +158,7 @@ void LevelSiblingsOneFamily(benchmark::State& state) {
 
 BENCHMARK(ReadRegisterBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadMarkAndLink)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadAndMarkAlbum)->Unit(benchmark::kMillisecond);
 BENCHMARK(LinkingPassesOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadMarkAndLinkPairwise)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(LinkParentsOneMoniker)->Unit(benchmark::kMillisecond);

@@ -3,9 +3,16 @@
 #include "core/data/GameFiles.h"
 #include "core/data/RegisterTextReader.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <numeric>
 #include <optional>
 #include <set>
-#include <unordered_map>
+#include <utility>
 
 namespace sippora {
 
@@ -52,6 +59,201 @@ AlbumNames parseCountByte(std::span<const std::uint8_t> bytes) {
     return album;
 }
 
+constexpr std::uint32_t None = std::numeric_limits<std::uint32_t>::max();
+
+// The album's distinct names, numbered from 0 in the order they first occur.
+// Open addressing over one array of slots, so that a lookup touches one slot
+// and nothing else: a slot holds the text's length and a 64-bit word, the
+// text itself when it has at most 8 bytes (most names), its hash otherwise.
+// Only a longer text whose word matches is compared with the entry it stands
+// for; the views point into the album's entries, which stay unchanged while
+// the table's names do not.
+class ListedNames {
+public:
+    explicit ListedNames(std::size_t entries) : slots_(std::bit_ceil(2 * entries + 2)) {
+        texts_.reserve(entries);
+    }
+
+    // Each entry's number, a new one for a name not seen before.
+    std::vector<std::uint32_t> addAll(const std::vector<std::string>& names) {
+        std::vector<std::uint32_t> ids(names.size());
+        sweep(
+            names.size(), [&](std::size_t i) -> std::string_view { return names[i]; },
+            [&](std::size_t i, std::string_view text, const Key& key) {
+                Slot& slot = slots_[slotIndex(text, key)];
+                if (slot.id == None) {
+                    slot = {key.word, static_cast<std::uint32_t>(text.size()),
+                            static_cast<std::uint32_t>(texts_.size())};
+                    texts_.push_back(text);
+                    marksCanMatch_ = marksCanMatch_ || text.ends_with(AlbumMark);
+                }
+                ids[i] = slot.id;
+            });
+        return ids;
+    }
+
+    // Calls visit(record, number) for each record in table order, with its
+    // Name's number or None where the album does not list it.
+    template <typename Visit> void findAll(std::vector<NornRecord>& table, Visit visit) const {
+        sweep(
+            table.size(), [&](std::size_t i) -> std::string_view { return table[i].Name; },
+            [&](std::size_t i, std::string_view text, const Key& key) {
+                visit(table[i], slots_[slotIndex(text, key)].id);
+            });
+    }
+
+    std::uint32_t find(std::string_view text) const {
+        return slots_[slotIndex(text, Key(text))].id;
+    }
+
+    std::size_t size() const { return texts_.size(); }
+
+    // Whether a marked record can match a later entry and change again: only
+    // through a listed name ending in the mark. (Marking also makes names of
+    // NameLength bytes, but an entry of that length matches only records
+    // that marking leaves as they are.)
+    bool marksCanMatch() const { return marksCanMatch_; }
+
+private:
+    struct Key {
+        Key() = default;
+        explicit Key(std::string_view text) : inWord(text.size() <= sizeof word) {
+            if (inWord) {
+                if (!text.empty())
+                    std::memcpy(&word, text.data(), text.size());
+            } else {
+                word = std::hash<std::string_view>{}(text);
+            }
+            hash = mix(word ^ text.size());
+        }
+
+        std::uint64_t word = 0;
+        std::uint64_t hash = 0;
+        bool inWord = true;
+    };
+
+    struct Slot {
+        std::uint64_t word = 0;
+        std::uint32_t length = 0;
+        std::uint32_t id = None;
+    };
+
+    // The finaliser of MurmurHash3: every bit of the word reaches the low
+    // bits that pick the slot.
+    static std::uint64_t mix(std::uint64_t h) {
+        h ^= h >> 33;
+        h *= 0xff51afd7ed558ccdULL;
+        h ^= h >> 33;
+        h *= 0xc4ceb9fe1a85ec53ULL;
+        h ^= h >> 33;
+        return h;
+    }
+
+    // The slot holding the text, or the empty slot where it belongs. Half the
+    // slots at least stay empty, so every search ends.
+    std::size_t slotIndex(std::string_view text, const Key& key) const {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t at = key.hash & mask;; at = (at + 1) & mask) {
+            const Slot& slot = slots_[at];
+            if (slot.id == None || (slot.word == key.word && slot.length == text.size() &&
+                                    (key.inWord || texts_[slot.id] == text)))
+                return at;
+        }
+    }
+
+    // Calls visit(i, text, key) for count texts in order, having asked for
+    // each text's slot some texts ahead, so that it is loaded when its turn
+    // comes.
+    template <typename TextAt, typename Visit>
+    void sweep(std::size_t count, TextAt textAt, Visit visit) const {
+        constexpr std::size_t Ahead = 16;
+        std::array<Key, Ahead> keys{};
+        const auto ask = [&](std::size_t i) {
+            const Key& key = keys[i % Ahead] = Key(textAt(i));
+            __builtin_prefetch(&slots_[key.hash & (slots_.size() - 1)]);
+        };
+        for (std::size_t i = 0; i < std::min(Ahead, count); ++i)
+            ask(i);
+        for (std::size_t i = 0; i < count; ++i) {
+            const Key key = keys[i % Ahead];
+            if (i + Ahead < count)
+                ask(i + Ahead);
+            visit(i, textAt(i), key);
+        }
+    }
+
+    std::vector<Slot> slots_;
+    std::vector<std::string_view> texts_;
+    bool marksCanMatch_ = false;
+};
+
+// Name + AlbumMark cut to NameLength: false for a name of exactly that
+// length, the only one it leaves as it was.
+bool addMark(std::string& name) {
+    if (name.size() == NameLength)
+        return false;
+    name.append(AlbumMark);
+    if (name.size() > NameLength)
+        name.resize(NameLength);
+    return true;
+}
+
+// When no marked record can change again, the entries' order does not
+// matter: a name listed n times marks the first n records of that name, in
+// one sweep in table order.
+void markFirstOfEachName(const std::vector<std::uint32_t>& entryIds, const ListedNames& listed,
+                         std::vector<NornRecord>& table) {
+    std::vector<std::uint32_t> left(listed.size(), 0);
+    for (const std::uint32_t id : entryIds)
+        ++left[id];
+    listed.findAll(table, [&](NornRecord& record, std::uint32_t id) {
+        if (id != None && left[id] > 0 && addMark(record.Name))
+            --left[id];
+    });
+}
+
+// Entry by entry: the records of each listed name in table order, and an
+// entry takes the first of its name's records not taken yet. A marked record
+// whose new Name is listed too joins that name's records, where a later
+// entry can still find it; those few are kept apart, as (name number,
+// record) in order.
+void markInEntryOrder(const std::vector<std::uint32_t>& entryIds, const ListedNames& listed,
+                      std::vector<NornRecord>& table) {
+    std::vector<std::uint32_t> recordIds;
+    recordIds.reserve(table.size());
+    listed.findAll(table, [&](NornRecord&, std::uint32_t id) { recordIds.push_back(id); });
+    std::vector<std::uint32_t> groupEnd(listed.size(), 0);
+    for (const std::uint32_t id : recordIds) {
+        if (id != None)
+            ++groupEnd[id];
+    }
+    std::partial_sum(groupEnd.begin(), groupEnd.end(), groupEnd.begin());
+    // Filled from the back, each name's cursor ends on its first record.
+    std::vector<std::uint32_t> next = groupEnd;
+    std::vector<std::uint32_t> members(groupEnd.back());
+    for (std::size_t i = table.size(); i-- > 0;) {
+        if (recordIds[i] != None)
+            members[--next[recordIds[i]]] = static_cast<std::uint32_t>(i);
+    }
+
+    std::set<std::pair<std::uint32_t, std::uint32_t>> joined;
+    for (const std::uint32_t id : entryIds) {
+        const std::uint32_t fromGroup = next[id] < groupEnd[id] ? members[next[id]] : None;
+        const auto join = joined.lower_bound({id, 0});
+        const bool takeJoined =
+            join != joined.end() && join->first == id && join->second < fromGroup;
+        const std::uint32_t index = takeJoined ? join->second : fromGroup;
+        if (index == None || !addMark(table[index].Name))
+            continue;
+        if (takeJoined)
+            joined.erase(join);
+        else
+            ++next[id];
+        if (const std::uint32_t joins = listed.find(table[index].Name); joins != None)
+            joined.emplace(joins, index);
+    }
+}
+
 } // namespace
 
 AlbumNames ParseAlbum(std::span<const std::uint8_t> bytes) {
@@ -63,28 +265,17 @@ AlbumNames ParseAlbum(std::span<const std::uint8_t> bytes) {
 }
 
 void MarkAlbumNorns(const std::vector<std::string>& names, std::vector<NornRecord>& NornTable) {
-    if (names.empty())
+    if (names.empty() || NornTable.empty())
         return;
-    // Each name would walk the table for its first match; instead the records
-    // are indexed by their current Name, and a marked record moves to the
-    // index of its new Name, where a later entry can still find it (a
-    // 50-character name stays the same, a 49-character one gains a blank).
-    std::unordered_map<std::string, std::set<std::size_t>> recordsByName;
-    for (std::size_t i = 0; i < NornTable.size(); ++i)
-        recordsByName[NornTable[i].Name].insert(i);
-    for (const auto& name : names) {
-        const auto found = recordsByName.find(name);
-        if (found == recordsByName.end() || found->second.empty())
-            continue;
-        const std::size_t index = *found->second.begin();
-        auto& record = NornTable[index];
-        std::string marked = CutText(record.Name + std::string(AlbumMark), NameLength);
-        if (marked == record.Name)
-            continue;
-        found->second.erase(found->second.begin());
-        record.Name = std::move(marked);
-        recordsByName[record.Name].insert(index);
-    }
+    // Each entry would walk the table for its first match. Instead the
+    // album's distinct names are numbered, and each record looks its Name up
+    // once, in table order.
+    ListedNames listed(names.size());
+    const std::vector<std::uint32_t> entryIds = listed.addAll(names);
+    if (listed.marksCanMatch())
+        markInEntryOrder(entryIds, listed, NornTable);
+    else
+        markFirstOfEachName(entryIds, listed, NornTable);
 }
 
 void MarkAlbumNorns(GameFiles& files, NornData& data) {

@@ -173,23 +173,32 @@ void referenceMarks(const std::vector<std::string>& names, std::vector<NornRecor
     }
 }
 
+// Names drawn from a small pool, so that names repeat. The first pool holds
+// names that marking makes (ending in the mark, or 50 bytes long), so marked
+// records meet later entries; the second holds none, where the entries'
+// order no longer matters.
 TEST(AlbumMarking, MatchesTheWalkOverTheTableOnGeneratedInputs) {
+    const std::vector<std::string> pools[] = {
+        {"", "Ann", "Ann +", "Ann + +", "Bob", Name49, Name49 + " ", Name50, "ann", Name60,
+         Name60.substr(0, 50)},
+        {"", "Ann", "Bob", "ann", "Ann+", "A longer name than eight", Name49, Name60},
+    };
     std::mt19937 random(1996);
-    const std::string pool[] = {"",     "Ann",        "Ann +", "Ann + +", "Bob",
-                                Name49, Name49 + " ", Name50,  "ann"};
-    const auto pick = [&] { return pool[random() % std::size(pool)]; };
-    for (int round = 0; round < 500; ++round) {
-        std::vector<std::string> names(random() % 8);
-        std::vector<std::string> tableNames(random() % 10);
-        for (auto& name : names)
-            name = pick();
-        for (auto& name : tableNames)
-            name = pick();
-        auto table = tableOf(tableNames);
-        auto expected = table;
-        MarkAlbumNorns(names, table);
-        referenceMarks(names, expected);
-        ASSERT_EQ(table, expected) << "round " << round;
+    for (const auto& pool : pools) {
+        const auto pick = [&] { return pool[random() % pool.size()]; };
+        for (int round = 0; round < 500; ++round) {
+            std::vector<std::string> names(random() % 16);
+            std::vector<std::string> tableNames(random() % 20);
+            for (auto& name : names)
+                name = pick();
+            for (auto& name : tableNames)
+                name = pick();
+            auto table = tableOf(tableNames);
+            auto expected = table;
+            MarkAlbumNorns(names, table);
+            referenceMarks(names, expected);
+            ASSERT_EQ(table, expected) << "pool of " << pool.size() << ", round " << round;
+        }
     }
 }
 
