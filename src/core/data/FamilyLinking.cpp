@@ -240,12 +240,12 @@ void writeGenerationsAndFlags(NornRecord& record, std::size_t i, const LinkInput
 // and a name already there stays.
 void nameParent(std::string& parentName, std::uint32_t parentIndex,
                 const std::vector<NornRecord>& table) {
-    if (parentIndex != NoIndex) {
-        const std::string& name = table[parentIndex].Name;
-        parentName.assign(name.empty() ? UnknownParent : std::string_view(name));
-    } else if (parentName.empty()) {
-        parentName.assign(UnknownParent);
-    }
+    // "?" is assigned as a whole string: GCC 12 takes assign("?", 1) for a
+    // copy that may overlap itself (-Wrestrict).
+    if (parentIndex != NoIndex && !table[parentIndex].Name.empty())
+        parentName = table[parentIndex].Name;
+    else if (parentIndex != NoIndex || parentName.empty())
+        parentName = std::string(UnknownParent);
 }
 
 // Tells whether two records have the same Name by 64-bit fingerprints, taken
