@@ -11,84 +11,19 @@
 //                           are made afresh over the table and the chart is
 //                           redrawn in the new language
 
-#include "core/support/FakeGameFiles.h"
-#include "platform/help/HelpViewer.h"
-#include "platform/sound/SoundPlayer.h"
-#include "sample/GameFileBytes.h"
-#include "sample/Population.h"
-#include "sample/SampleOptions.h"
-#include "ui/common/UserDialogs.h"
+#include "MainWindowBench.h"
 #include "ui/mainwindow/NornForm.h"
 #include "ui/statistics/StatisticsPage.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QComboBox>
-#include <string>
 
 namespace sippora {
 namespace {
 
-constexpr const char* MainDirectory = "C:\\Creatures\\";
-
-class SilentDialogs final : public UserDialogs {
-public:
-    void ShowMessage(QWidget*, const QString&) override {}
-    void ShowInformation(QWidget*, const QString&) override {}
-    void ShowError(QWidget*, const QString&) override {}
-    bool AskYesNo(QWidget*, const QString&) override { return false; }
-    bool AskOkCancel(QWidget*, const QString&) override { return false; }
-    std::optional<QString> AskText(QWidget*, const QString&, const QString&, const QString&,
-                                   int) override {
-        return std::nullopt;
-    }
-    std::optional<QString> AskSaveFileName(QWidget*, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-};
-
-class SilentSound final : public SoundPlayer {
-public:
-    void PlayAsync(const std::string&) override {}
-    void PlaySync(const std::string&) override {}
-    void AlertSound() override {}
-};
-
-class NoHelp final : public HelpViewer {
-public:
-    bool Open(const QString&) override { return true; }
-    void Close() override {}
-};
-
-FakeGameFiles& Huge() {
-    static FakeGameFiles files = [] {
-        const sample::Population population = sample::MakePopulation(sample::SampleOptions::Huge());
-        FakeGameFiles installation;
-        installation.Registry["Main Directory"] = MainDirectory;
-        installation.Files[std::string(MainDirectory) + "The Register"] =
-            sample::RegisterBytes(population);
-        installation.Files[std::string(MainDirectory) + "Album"] = sample::AlbumBytes(population);
-        return installation;
-    }();
-    return files;
-}
-
-// One window for all runs: building it takes far longer than a switch.
-struct Window {
-    Window() : form({Huge(), dialogs, sound, help}) {
-        form.FormCreate();
-        form.show();
-        QApplication::processEvents();
-    }
-    SilentDialogs dialogs;
-    SilentSound sound;
-    NoHelp help;
-    TNornForm form;
-};
-
 TNornForm& HugeWindow() {
-    static Window* window = new Window;
-    return window->form;
+    return bench::HugeWindow().form;
 }
 
 // Switches to the other language and lets the window repaint.
@@ -145,10 +80,5 @@ BENCHMARK(SwitchOnStatisticsPage)->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMill
 } // namespace sippora
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return sippora::bench::RunBenchmarksOffscreen(argc, argv);
 }

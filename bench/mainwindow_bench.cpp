@@ -15,94 +15,32 @@
 
 #include "core/data/RegisterReader.h"
 #include "core/support/FakeGameFiles.h"
-#include "platform/help/HelpViewer.h"
-#include "platform/sound/SoundPlayer.h"
-#include "sample/GameFileBytes.h"
-#include "sample/Population.h"
-#include "sample/SampleOptions.h"
+#include "MainWindowBench.h"
 #include "ui/common/GameText.h"
-#include "ui/common/NameListBox.h"
-#include "ui/common/UserDialogs.h"
 #include "ui/mainwindow/NornForm.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
-#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <string>
-#include <vector>
 
 namespace sippora {
 namespace {
 
-constexpr const char* MainDirectory = "C:\\Creatures\\";
-
-class SilentDialogs final : public UserDialogs {
-public:
-    int shown = 0;
-    void ShowMessage(QWidget*, const QString&) override { ++shown; }
-    void ShowInformation(QWidget*, const QString&) override { ++shown; }
-    void ShowError(QWidget*, const QString&) override { ++shown; }
-    bool AskYesNo(QWidget*, const QString&) override { return false; }
-    bool AskOkCancel(QWidget*, const QString&) override { return false; }
-    std::optional<QString> AskText(QWidget*, const QString&, const QString&, const QString&,
-                                   int) override {
-        return std::nullopt;
-    }
-    std::optional<QString> AskSaveFileName(QWidget*, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-};
-
-class SilentSound final : public SoundPlayer {
-public:
-    void PlayAsync(const std::string&) override {}
-    void PlaySync(const std::string&) override {}
-    void AlertSound() override {}
-};
-
-class NoHelp final : public HelpViewer {
-public:
-    bool Open(const QString&) override { return true; }
-    void Close() override {}
-};
-
-FakeGameFiles Installation(const sample::SampleOptions& options) {
-    const sample::Population population = sample::MakePopulation(options);
-    FakeGameFiles files;
-    files.Registry["Main Directory"] = MainDirectory;
-    files.Files[std::string(MainDirectory) + "The Register"] = sample::RegisterBytes(population);
-    files.Files[std::string(MainDirectory) + "Album"] = sample::AlbumBytes(population);
-    return files;
-}
-
-FakeGameFiles& Huge() {
-    static FakeGameFiles files = Installation(sample::SampleOptions::Huge());
-    return files;
-}
+using bench::Huge;
+using bench::HugeWindow;
+using bench::Window;
 
 FakeGameFiles& Empty() {
     static FakeGameFiles files = [] {
         FakeGameFiles fresh;
-        fresh.Registry["Main Directory"] = MainDirectory;
-        fresh.Files[std::string(MainDirectory) + "The Register"] = {};
+        fresh.Registry["Main Directory"] = bench::MainDirectory;
+        fresh.Files[std::string(bench::MainDirectory) + "The Register"] = {};
         return fresh;
     }();
     return files;
 }
-
-struct Window {
-    explicit Window(FakeGameFiles& files) : form({files, dialogs, sound, help}) {
-        form.FormCreate();
-        form.show();
-        QApplication::processEvents();
-    }
-    SilentDialogs dialogs;
-    SilentSound sound;
-    NoHelp help;
-    TNornForm form;
-};
 
 void ReadRegisterHuge(benchmark::State& state) {
     for (auto _ : state) {
@@ -130,11 +68,6 @@ void CreateAndShowHuge(benchmark::State& state) {
 
 void CreateAndShowEmpty(benchmark::State& state) {
     CreateAndShow(state, Empty());
-}
-
-Window& HugeWindow() {
-    static Window* window = new Window(Huge());
-    return *window;
 }
 
 void ClickName(benchmark::State& state) {
@@ -187,10 +120,5 @@ BENCHMARK(SearchMissing)->Unit(benchmark::kMillisecond);
 } // namespace sippora
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return sippora::bench::RunBenchmarksOffscreen(argc, argv);
 }
