@@ -1,25 +1,14 @@
 // The whole printout of the largest register (65,535 norns): the norn list
 // and every norn's family block, laid out in well under a second.
 
-#include "core/data/FamilyLinking.h"
 #include "core/printing/NornPrintout.h"
-#include "core/statistics/BredNornTable.h"
+#include "LargestRegisterTable.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 using namespace sippora;
-
-const std::vector<NornRecord>& linkedTable() {
-    static const auto table = [] {
-        auto linked = testing::breedRegisterTable(65535);
-        LinkParents(linked);
-        LevelSiblings(linked);
-        return linked;
-    }();
-    return table;
-}
 
 std::vector<std::string> listEntries(const std::vector<NornRecord>& table) {
     std::vector<std::string> entries;
@@ -40,7 +29,7 @@ void countOutput(benchmark::State& state, const PrintLayout& layout) {
 }
 
 void BM_PrintNornFamilies(benchmark::State& state) {
-    const auto& table = linkedTable();
+    const auto& table = bench::LinkedLargestTable();
     PrintLayout layout;
     for (auto _ : state) {
         layout = PrintNornFamilies(table);
@@ -51,7 +40,7 @@ void BM_PrintNornFamilies(benchmark::State& state) {
 BENCHMARK(BM_PrintNornFamilies)->Unit(benchmark::kMillisecond);
 
 void BM_PrintListAndFamilies(benchmark::State& state) {
-    const auto& table = linkedTable();
+    const auto& table = bench::LinkedLargestTable();
     const auto entries = listEntries(table);
     PrintLayout layout;
     for (auto _ : state) {

@@ -2,12 +2,11 @@
 // norn list and every family of the largest register (65,535 norns), and
 // the statistics page; and drawing a statistic on the Qt chart.
 
-#include "core/data/FamilyLinking.h"
 #include "core/printing/NornPrintout.h"
 #include "core/printing/StatisticsPrintout.h"
-#include "core/statistics/BredNornTable.h"
 #include "core/statistics/NornStatistics.h"
 #include "core/statistics/StatisticsListing.h"
+#include "LargestRegisterTable.h"
 #include "ui/printing/PrintoutPainter.h"
 #include "ui/statistics/QtStatisticsChart.h"
 #include "ui/statistics/StatisticDrawing.h"
@@ -21,24 +20,6 @@
 namespace {
 
 using namespace sippora;
-
-const std::vector<NornRecord>& linkedTable() {
-    static const auto table = [] {
-        auto linked = testing::breedRegisterTable(65535);
-        LinkParents(linked);
-        LevelSiblings(linked);
-        return linked;
-    }();
-    return table;
-}
-
-std::int32_t maxGeneration(const std::vector<NornRecord>& table) {
-    std::int32_t highest = 1;
-    for (const NornRecord& norn : table) {
-        highest = std::max(highest, norn.Generation);
-    }
-    return highest;
-}
 
 void paintInto(benchmark::State& state, const PrintLayout& layout) {
     QTemporaryDir folder;
@@ -57,7 +38,7 @@ void paintInto(benchmark::State& state, const PrintLayout& layout) {
 }
 
 void BM_PaintListAndFamilies(benchmark::State& state) {
-    const auto& table = linkedTable();
+    const auto& table = bench::LinkedLargestTable();
     std::vector<std::string> entries;
     for (const NornRecord& norn : table) {
         entries.push_back(norn.Name);
@@ -67,8 +48,8 @@ void BM_PaintListAndFamilies(benchmark::State& state) {
 BENCHMARK(BM_PaintListAndFamilies)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_PaintStatistics(benchmark::State& state) {
-    const auto& table = linkedTable();
-    const std::int32_t highest = maxGeneration(table);
+    const auto& table = bench::LinkedLargestTable();
+    const std::int32_t highest = bench::HighestGeneration(table);
     const auto statistics = ComputeStatistics(table, highest);
     paintInto(state, LayoutStatistics(BuildStatisticsListing(
                          statistics, static_cast<std::int32_t>(table.size()), highest, true, ',')));
@@ -76,8 +57,8 @@ void BM_PaintStatistics(benchmark::State& state) {
 BENCHMARK(BM_PaintStatistics)->Unit(benchmark::kMillisecond);
 
 void BM_DrawGenerationChart(benchmark::State& state) {
-    const auto& table = linkedTable();
-    const std::int32_t highest = maxGeneration(table);
+    const auto& table = bench::LinkedLargestTable();
+    const std::int32_t highest = bench::HighestGeneration(table);
     QtStatisticsChart chart;
     chart.resize(400, 320);
     for (auto _ : state) {
