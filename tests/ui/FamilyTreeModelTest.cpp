@@ -1,5 +1,6 @@
 #include "ui/mainwindow/FamilyTreeModel.h"
 
+#include "core/familytree/TreeTables.h"
 #include "ui/mainwindow/FamilyTreeController.h"
 
 #include <memory>
@@ -16,26 +17,12 @@ using namespace sippora;
 
 namespace {
 
-NornRecord Norn(std::string name, std::int32_t generation, std::string mother = "?",
-                std::string father = "?") {
-    NornRecord norn;
-    norn.Name = std::move(name);
-    norn.Generation = generation;
-    norn.MotherName = std::move(mother);
-    norn.FatherName = std::move(father);
-    return norn;
-}
+using testing::Norn;
 
-// A couple per generation, both children of the couple before, so that
-// generation g stands 2^(g-1) times in the tree; plus one orphan.
+// testing::CoupleLineage, so that generation g stands 2^(g-1) times in the
+// tree, plus one orphan.
 std::vector<NornRecord> CoupleLineage(int generations) {
-    std::vector<NornRecord> table = {Norn("M1", 1), Norn("F1", 1)};
-    for (int g = 2; g <= generations; ++g) {
-        const auto mother = "M" + std::to_string(g - 1);
-        const auto father = "F" + std::to_string(g - 1);
-        table.push_back(Norn("M" + std::to_string(g), g, mother, father));
-        table.push_back(Norn("F" + std::to_string(g), g, mother, father));
-    }
+    std::vector<NornRecord> table = testing::CoupleLineage(generations);
     table.push_back(Norn("Waise", 2));
     return table;
 }

@@ -1,6 +1,7 @@
 #include "core/familytree/FamilyTree.h"
 
 #include "core/familytree/ReferenceTree.h"
+#include "core/familytree/TreeTables.h"
 
 #include <algorithm>
 #include <array>
@@ -12,18 +13,10 @@
 namespace sippora {
 namespace {
 
+using testing::CoupleLineage;
+using testing::Norn;
 using testing::ReferenceNode;
 using testing::ReferenceTree;
-
-NornRecord Norn(std::string name, std::int32_t generation, std::string mother = "?",
-                std::string father = "?") {
-    NornRecord norn;
-    norn.Name = std::move(name);
-    norn.Generation = generation;
-    norn.MotherName = std::move(mother);
-    norn.FatherName = std::move(father);
-    return norn;
-}
 
 // The fully expanded tree as indented lines, two spaces per level.
 void AppendOutline(const FamilyTree& tree, FamilyTree::Node node, int depth, std::string& out) {
@@ -245,19 +238,6 @@ TEST(FamilyTreeLanguage, TextsReadLateEqualTextsReadAfterEverySwitch) {
         EXPECT_EQ(Outline(early), outline);
     }
     EXPECT_EQ(Outline(late), Outline(early));
-}
-
-// A couple per generation, both children of the couple before: every node
-// of generation g stands 2^(g-1) times in the tree.
-std::vector<NornRecord> CoupleLineage(int generations) {
-    std::vector<NornRecord> table = {Norn("M1", 1), Norn("F1", 1)};
-    for (int g = 2; g <= generations; ++g) {
-        const auto mother = "M" + std::to_string(g - 1);
-        const auto father = "F" + std::to_string(g - 1);
-        table.push_back(Norn("M" + std::to_string(g), g, mother, father));
-        table.push_back(Norn("F" + std::to_string(g), g, mother, father));
-    }
-    return table;
 }
 
 TEST(FamilyTreeScale, InbredLineageEqualsTheReference) {
