@@ -6,6 +6,7 @@
 #include "ui/statistics/StatisticDrawing.h"
 #include "ui/statistics/StatisticsPage.h"
 #include "ui/support/PrintTestDoubles.h"
+#include "ui/support/StatisticsPageFixture.h"
 #include "ui/support/StatisticsTestDoubles.h"
 
 #include <QBarCategoryAxis>
@@ -141,22 +142,6 @@ void StatisticsChartTest::ignoresAnIndexOutsideTheStatistics() {
     }
     QVERIFY(chart.calls.isEmpty());
 }
-
-namespace {
-
-struct PageUnderTest {
-    explicit PageUnderTest(NornData table) : data(std::move(table)) {}
-
-    NornData data;
-    bool isGerman = true;
-    ScriptedDialogs dialogs;
-    printtest::PdfPrinterAccess printers;
-    LayoutPrinter printer{printers, dialogs};
-    RecordingChart chart;
-    StatisticsPage page{{data, [this] { return isGerman; }, dialogs, printer}, nullptr, &chart};
-};
-
-} // namespace
 
 void StatisticsChartTest::enteringThePageDrawsTheFirstStatistic() {
     PageUnderTest t(SmallFamily());

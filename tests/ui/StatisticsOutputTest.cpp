@@ -4,7 +4,7 @@
 #include "core/statistics/StatisticsListing.h"
 #include "ui/printing/LayoutPrinter.h"
 #include "ui/statistics/StatisticsPage.h"
-#include "ui/support/PrintTestDoubles.h"
+#include "ui/support/StatisticsPageFixture.h"
 #include "ui/support/StatisticsTestDoubles.h"
 
 #include <memory>
@@ -23,18 +23,6 @@ QByteArray ReadAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-struct PageUnderTest {
-    explicit PageUnderTest(NornData table) : data(std::move(table)) {}
-
-    NornData data;
-    bool isGerman = true;
-    ScriptedDialogs dialogs;
-    printtest::PdfPrinterAccess printers;
-    LayoutPrinter printer{printers, dialogs};
-    RecordingChart chart;
-    StatisticsPage page{{data, [this] { return isGerman; }, dialogs, printer}, nullptr, &chart};
-};
 
 } // namespace
 

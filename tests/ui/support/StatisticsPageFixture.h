@@ -1,0 +1,29 @@
+#pragma once
+
+// The statistics page on its own, over a table in memory: scripted dialogs,
+// the printouts going to PDF files, and a chart that records its calls. The
+// language is German until a test sets isGerman.
+
+#include "core/data/NornData.h"
+#include "ui/printing/LayoutPrinter.h"
+#include "ui/statistics/StatisticsPage.h"
+#include "ui/support/PrintTestDoubles.h"
+#include "ui/support/StatisticsTestDoubles.h"
+
+#include <utility>
+
+namespace sippora::statstest {
+
+struct PageUnderTest {
+    explicit PageUnderTest(NornData table) : data(std::move(table)) {}
+
+    NornData data;
+    bool isGerman = true;
+    ScriptedDialogs dialogs;
+    printtest::PdfPrinterAccess printers;
+    LayoutPrinter printer{printers, dialogs};
+    RecordingChart chart;
+    StatisticsPage page{{data, [this] { return isGerman; }, dialogs, printer}, nullptr, &chart};
+};
+
+} // namespace sippora::statstest
