@@ -1,5 +1,6 @@
 #include "sample/GameTexts.h"
 
+#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -12,19 +13,6 @@ void appendLittleEndian(Bytes& out, std::uint64_t value, int byteCount) {
     for (int i = 0; i < byteCount; ++i) {
         out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
     }
-}
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
 }
 
 } // namespace
@@ -59,12 +47,10 @@ std::string FourCharacterMoniker(std::string_view hex) {
         return {};
     }
     std::uint32_t value = 0;
-    for (char c : hex) {
-        const int digit = hexDigit(c);
-        if (digit < 0) {
-            return {};
-        }
-        value = (value << 4) | static_cast<std::uint32_t>(digit);
+    const char* const end = hex.data() + hex.size();
+    const auto [stop, error] = std::from_chars(hex.data(), end, value, 16);
+    if (error != std::errc() || stop != end) {
+        return {};
     }
     std::string characters(4, '\0');
     for (std::size_t i = 0; i < 4; ++i) {
