@@ -40,11 +40,6 @@ const std::vector<TestNorn> Family = {
     {"Kid", "k0000001", "a0000001", "p0000001"},
 };
 
-QStringList Shown(TNornForm& form, NameListBox* list) {
-    Q_UNUSED(form);
-    return Entries(list);
-}
-
 void ShowByName(TNornForm& form, const QString& name) {
     form.NornEdit->setText(name);
     form.ShowNornByName();
@@ -78,7 +73,7 @@ private slots:
     void helpOpensTheContentsAndClosingClosesIt();
     void closingPlaysTheSoundAndReportsOnlyAnError();
     void infoBoxGreetsInTheLanguage();
-    void laterFeaturesAreDisabledAndEveryControlIsNamed();
+    void everyControlIsNamedLabelledAndUnclipped();
 };
 
 void MainWindowTest::splashTestsTheGameAndStartsTheSound() {
@@ -174,17 +169,17 @@ void MainWindowTest::familyPageListsTheRelatives() {
     TNornForm& form = f.form();
     ShowByName(form, "Ann");
     QCOMPARE(form.windowTitle(), QStringLiteral("Sippora/Ann"));
-    QCOMPARE(Shown(form, form.MumList), QStringList{"Mum"});
-    QCOMPARE(Shown(form, form.DadList), QStringList{"Dad"});
-    QCOMPARE(Shown(form, form.PartnerList), QStringList{"Pat"});
-    QCOMPARE(Shown(form, form.ChildList), QStringList{"Kid"});
-    QCOMPARE(Shown(form, form.SisterList), QStringList{"Bob"});
+    QCOMPARE(Entries(form.MumList), QStringList{"Mum"});
+    QCOMPARE(Entries(form.DadList), QStringList{"Dad"});
+    QCOMPARE(Entries(form.PartnerList), QStringList{"Pat"});
+    QCOMPARE(Entries(form.ChildList), QStringList{"Kid"});
+    QCOMPARE(Entries(form.SisterList), QStringList{"Bob"});
 
     ShowByName(form, "Dad");
-    QCOMPARE(Shown(form, form.ChildList), (QStringList{"Ann", "Bob", "Cid"}));
+    QCOMPARE(Entries(form.ChildList), (QStringList{"Ann", "Bob", "Cid"}));
     // Cid's mother moniker names no norn.
-    QCOMPARE(Shown(form, form.PartnerList), (QStringList{"Mum", "?"}));
-    QCOMPARE(Shown(form, form.SisterList), QStringList{});
+    QCOMPARE(Entries(form.PartnerList), (QStringList{"Mum", "?"}));
+    QCOMPARE(Entries(form.SisterList), QStringList{});
 }
 
 void MainWindowTest::navigationByEveryList_data() {
@@ -442,7 +437,7 @@ void MainWindowTest::infoBoxGreetsInTheLanguage() {
     QVERIFY(seen);
 }
 
-void MainWindowTest::laterFeaturesAreDisabledAndEveryControlIsNamed() {
+void MainWindowTest::everyControlIsNamedLabelledAndUnclipped() {
     MainWindowFixture f(Family);
     TNornForm& form = f.form();
     QVERIFY(form.Deutsch1->isChecked());

@@ -173,13 +173,10 @@ void TNornForm::createFamilyPage() {
         oneLine->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
 
-    // The pop-up menu of the page: naming a missing parent. Its commands are
-    // enabled by the parent entry once it is wired.
+    // The pop-up menu of the page: naming a missing parent.
     PopupMenu1 = Named(new QMenu(this), "PopupMenu1");
     Mutter1 = NamedAction(PopupMenu1, "Mutter1");
     Vater1 = NamedAction(PopupMenu1, "Vater1");
-    Mutter1->setEnabled(false);
-    Vater1->setEnabled(false);
     NornSheet->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(NornSheet, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(NornSheet->mapToGlobal(at)); });
@@ -273,14 +270,6 @@ void TNornForm::createMenus() {
     Hilfe1 = Named(bar->addMenu(QString()), "Hilfe1");
     Hilfe2 = NamedAction(Hilfe1, "Hilfe2");
     Info1 = NamedAction(Hilfe1, "Info1");
-
-    // Commands whose features are wired by their own parts (printing,
-    // statistics output, language switch, photos, parent entry) stay disabled
-    // until then, so none looks working and does nothing.
-    for (QAction* later :
-         {Liste1, Familien1, Beides1, Statistiken1, Deutsch1, English1, Mutter2, Vater2}) {
-        later->setEnabled(false);
-    }
 }
 
 void TNornForm::connectHandlers() {

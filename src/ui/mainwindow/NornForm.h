@@ -63,8 +63,9 @@ enum class FormCreateOutcome {
 // first showing, refresh, closing), NornFormFamilyPage.cpp,
 // NornFormGenerationPage.cpp, NornFormTree.cpp, NornFormPages.cpp (page
 // changes), NornFormSorting.cpp (alphabetical order and search),
-// NornFormParentEntry.cpp (naming a missing parent) and NornFormLanguage.cpp
-// (switching between German and English).
+// NornFormParentEntry.cpp (naming a missing parent), NornFormLanguage.cpp
+// (switching between German and English), NornFormPhotos.cpp (the photo
+// album), NornFormStatistics.cpp and NornFormPrinting.cpp.
 class TNornForm final : public QMainWindow {
     Q_OBJECT
 

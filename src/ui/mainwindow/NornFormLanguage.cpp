@@ -17,8 +17,6 @@ void TNornForm::connectLanguageSwitch() {
     // menu enters the handlers after their first step.
     connect(Deutsch1, &QAction::triggered, this, [this] { languageItemFlipped(Deutsch1); });
     connect(English1, &QAction::triggered, this, [this] { languageItemFlipped(English1); });
-    Deutsch1->setEnabled(true);
-    English1->setEnabled(true);
 }
 
 void TNornForm::Deutsch1Click() {

@@ -93,11 +93,9 @@ void ReportUpdate(UserDialogs& dialogs, QWidget* parent, ParentUpdateOutcome out
 
 void TNornForm::connectParentEntry() {
     for (QAction* mother : {Mutter1, Mutter2}) {
-        mother->setEnabled(true);
         connect(mother, &QAction::triggered, this, &TNornForm::Mutter1Click);
     }
     for (QAction* father : {Vater1, Vater2}) {
-        father->setEnabled(true);
         connect(father, &QAction::triggered, this, &TNornForm::Vater1Click);
     }
     connect(PopupMenu1, &QMenu::aboutToShow, this, &TNornForm::PopupMenu1Popup);

@@ -11,8 +11,6 @@ namespace sippora {
 void TNornForm::connectPhotos() {
     connect(FotoBit, &QPushButton::clicked, this, &TNornForm::FotoBitClick);
     connect(Foto1, &QAction::triggered, this, &TNornForm::FotoBitClick);
-    FotoBit->setEnabled(true);
-    Foto1->setEnabled(true);
 }
 
 void TNornForm::FotoBitClick() {

@@ -16,9 +16,6 @@ void TNornForm::connectPrinting() {
     connect(Liste1, &QAction::triggered, this, &TNornForm::Liste1Click);
     connect(Familien1, &QAction::triggered, this, &TNornForm::Familien1Click);
     connect(Beides1, &QAction::triggered, this, &TNornForm::Beides1Click);
-    for (QAction* command : {Liste1, Familien1, Beides1}) {
-        command->setEnabled(true);
-    }
 }
 
 void TNornForm::Liste1Click() {

@@ -21,7 +21,6 @@ void TNornForm::connectStatistics() {
     EnterStatisticsPage = [this] { StatistikPage->EnterPage(); };
 
     connect(Statistiken1, &QAction::triggered, this, &TNornForm::Statistiken1Click);
-    Statistiken1->setEnabled(true);
 }
 
 void TNornForm::ComboChange() {
