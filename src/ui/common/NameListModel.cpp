@@ -50,18 +50,6 @@ void NameListModel::clear() {
     setNames({});
 }
 
-bool NameListModel::removeFirst(std::string_view text) {
-    const int row = firstEqual(text);
-    if (row == NotFound) {
-        return false;
-    }
-    beginRemoveRows(QModelIndex(), row, row);
-    names_.erase(names_.begin() + row);
-    foldedValid_ = false;
-    endRemoveRows();
-    return true;
-}
-
 void NameListModel::reorder(const std::vector<std::size_t>& order) {
     std::vector<std::string> reordered;
     reordered.reserve(order.size());

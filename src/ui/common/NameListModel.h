@@ -33,8 +33,6 @@ public:
     void setNames(std::vector<std::string> names);
     void append(std::string name);
     void clear();
-    // Deletes the first entry equal to `text`; false when none is.
-    bool removeFirst(std::string_view text);
     // Puts the entries in the order of the given positions (a permutation).
     void reorder(const std::vector<std::size_t>& order);
 
