@@ -2,16 +2,13 @@
 
 #include "core/data/GameFiles.h"
 #include "core/data/RegisterTextReader.h"
+#include "core/text/TextIdTable.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
-#include <cstring>
-#include <functional>
-#include <limits>
 #include <numeric>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <utility>
 
 namespace sippora {
@@ -59,35 +56,25 @@ AlbumNames parseCountByte(std::span<const std::uint8_t> bytes) {
     return album;
 }
 
-constexpr std::uint32_t None = std::numeric_limits<std::uint32_t>::max();
+constexpr std::uint32_t None = TextIdTable::NoId;
 
 // The album's distinct names, numbered from 0 in the order they first occur.
-// Open addressing over one array of slots, so that a lookup touches one slot
-// and nothing else: a slot holds the text's length and a 64-bit word, the
-// text itself when it has at most 8 bytes (most names), its hash otherwise.
-// Only a longer text whose word matches is compared with the entry it stands
-// for; the views point into the album's entries, which stay unchanged while
+// The table keeps views into the album's entries, which stay unchanged while
 // the table's names do not.
 class ListedNames {
 public:
-    explicit ListedNames(std::size_t entries) : slots_(std::bit_ceil(2 * entries + 2)) {
-        texts_.reserve(entries);
-    }
+    explicit ListedNames(std::size_t entries) : ids_(entries) {}
 
     // Each entry's number, a new one for a name not seen before.
     std::vector<std::uint32_t> addAll(const std::vector<std::string>& names) {
         std::vector<std::uint32_t> ids(names.size());
-        sweep(
+        ids_.sweep(
             names.size(), [&](std::size_t i) -> std::string_view { return names[i]; },
-            [&](std::size_t i, std::string_view text, const Key& key) {
-                Slot& slot = slots_[slotIndex(text, key)];
-                if (slot.id == None) {
-                    slot = {key.word, static_cast<std::uint32_t>(text.size()),
-                            static_cast<std::uint32_t>(texts_.size())};
-                    texts_.push_back(text);
+            [&](std::size_t i, std::string_view text, const TextIdTable::Key& key) {
+                const std::size_t known = ids_.size();
+                ids[i] = ids_.add(text, key);
+                if (ids_.size() != known)
                     marksCanMatch_ = marksCanMatch_ || text.ends_with(AlbumMark);
-                }
-                ids[i] = slot.id;
             });
         return ids;
     }
@@ -95,18 +82,16 @@ public:
     // Calls visit(record, number) for each record in table order, with its
     // Name's number or None where the album does not list it.
     template <typename Visit> void findAll(std::vector<NornRecord>& table, Visit visit) const {
-        sweep(
+        ids_.sweep(
             table.size(), [&](std::size_t i) -> std::string_view { return table[i].Name; },
-            [&](std::size_t i, std::string_view text, const Key& key) {
-                visit(table[i], slots_[slotIndex(text, key)].id);
+            [&](std::size_t i, std::string_view text, const TextIdTable::Key& key) {
+                visit(table[i], ids_.find(text, key));
             });
     }
 
-    std::uint32_t find(std::string_view text) const {
-        return slots_[slotIndex(text, Key(text))].id;
-    }
+    std::uint32_t find(std::string_view text) const { return ids_.find(text); }
 
-    std::size_t size() const { return texts_.size(); }
+    std::size_t size() const { return ids_.size(); }
 
     // Whether a marked record can match a later entry and change again: only
     // through a listed name ending in the mark. (Marking also makes names of
@@ -115,75 +100,7 @@ public:
     bool marksCanMatch() const { return marksCanMatch_; }
 
 private:
-    struct Key {
-        Key() = default;
-        explicit Key(std::string_view text) : inWord(text.size() <= sizeof word) {
-            if (inWord) {
-                if (!text.empty())
-                    std::memcpy(&word, text.data(), text.size());
-            } else {
-                word = std::hash<std::string_view>{}(text);
-            }
-            hash = mix(word ^ text.size());
-        }
-
-        std::uint64_t word = 0;
-        std::uint64_t hash = 0;
-        bool inWord = true;
-    };
-
-    struct Slot {
-        std::uint64_t word = 0;
-        std::uint32_t length = 0;
-        std::uint32_t id = None;
-    };
-
-    // The finaliser of MurmurHash3: every bit of the word reaches the low
-    // bits that pick the slot.
-    static std::uint64_t mix(std::uint64_t h) {
-        h ^= h >> 33;
-        h *= 0xff51afd7ed558ccdULL;
-        h ^= h >> 33;
-        h *= 0xc4ceb9fe1a85ec53ULL;
-        h ^= h >> 33;
-        return h;
-    }
-
-    // The slot holding the text, or the empty slot where it belongs. Half the
-    // slots at least stay empty, so every search ends.
-    std::size_t slotIndex(std::string_view text, const Key& key) const {
-        const std::size_t mask = slots_.size() - 1;
-        for (std::size_t at = key.hash & mask;; at = (at + 1) & mask) {
-            const Slot& slot = slots_[at];
-            if (slot.id == None || (slot.word == key.word && slot.length == text.size() &&
-                                    (key.inWord || texts_[slot.id] == text)))
-                return at;
-        }
-    }
-
-    // Calls visit(i, text, key) for count texts in order, having asked for
-    // each text's slot some texts ahead, so that it is loaded when its turn
-    // comes.
-    template <typename TextAt, typename Visit>
-    void sweep(std::size_t count, TextAt textAt, Visit visit) const {
-        constexpr std::size_t Ahead = 16;
-        std::array<Key, Ahead> keys{};
-        const auto ask = [&](std::size_t i) {
-            const Key& key = keys[i % Ahead] = Key(textAt(i));
-            __builtin_prefetch(&slots_[key.hash & (slots_.size() - 1)]);
-        };
-        for (std::size_t i = 0; i < std::min(Ahead, count); ++i)
-            ask(i);
-        for (std::size_t i = 0; i < count; ++i) {
-            const Key key = keys[i % Ahead];
-            if (i + Ahead < count)
-                ask(i + Ahead);
-            visit(i, textAt(i), key);
-        }
-    }
-
-    std::vector<Slot> slots_;
-    std::vector<std::string_view> texts_;
+    TextIdTable ids_;
     bool marksCanMatch_ = false;
 };
 

@@ -1,10 +1,10 @@
 #include "core/data/FamilyLinking.h"
 
+#include "core/text/TextIdTable.h"
+
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <limits>
 #include <string_view>
@@ -42,7 +42,6 @@ namespace {
 
 using Value = std::int64_t;
 
-constexpr std::uint32_t NoId = std::numeric_limits<std::uint32_t>::max();
 constexpr std::uint32_t NoIndex = std::numeric_limits<std::uint32_t>::max();
 // Below any Generation, and still far from overflow when one is added.
 constexpr Value NoValue = std::numeric_limits<std::int32_t>::min() - Value{2};
@@ -53,108 +52,6 @@ std::int32_t toGeneration(Value value) {
     return static_cast<std::int32_t>(
         std::min<Value>(value, std::numeric_limits<std::int32_t>::max()));
 }
-
-// Numbers distinct texts 0, 1, 2 ... in the order they are first added: a
-// flat open-addressing table (linear probing, at most half full). The passes
-// look up two or three texts for each of up to 65,535 records, so a lookup
-// should touch one slot and nothing else: a slot holds the text's length and
-// a 64-bit word, the text itself when it has at most 8 bytes (every moniker),
-// its hash otherwise. Only a longer text whose word matches is compared with
-// the text it stands for. The views point into the records, whose texts stay
-// unchanged while a pass runs.
-class TextIds {
-public:
-    explicit TextIds(std::size_t expected) : slots_(std::bit_ceil(2 * expected + 2)) {
-        texts_.reserve(expected);
-    }
-
-    std::uint32_t add(std::string_view text) {
-        const Key key(text);
-        Slot* slot = &slotOf(key, text);
-        if (slot->id != NoId)
-            return slot->id;
-        if (2 * (texts_.size() + 1) > slots_.size()) {
-            grow();
-            slot = &slotOf(key, text);
-        }
-        *slot = {key.word, static_cast<std::uint32_t>(text.size()),
-                 static_cast<std::uint32_t>(texts_.size())};
-        texts_.push_back(text);
-        return slot->id;
-    }
-
-    std::size_t size() const { return texts_.size(); }
-
-    // Starts loading the text's first slot. The loops ask for the slot of a
-    // record some records ahead and find it loaded when they get there.
-    void prefetch(std::string_view text) const {
-        __builtin_prefetch(&slots_[Key(text).hash & (slots_.size() - 1)]);
-    }
-
-private:
-    struct Key {
-        explicit Key(std::string_view text) : inWord(text.size() <= sizeof word) {
-            if (inWord) {
-                if (!text.empty())
-                    std::memcpy(&word, text.data(), text.size());
-            } else {
-                word = std::hash<std::string_view>{}(text);
-            }
-            hash = mix(word ^ text.size());
-        }
-
-        std::uint64_t word = 0;
-        std::uint64_t hash = 0;
-        bool inWord;
-    };
-
-    struct Slot {
-        std::uint64_t word = 0;
-        std::uint32_t length = 0; // only compared; a longer text is also compared in its record
-        std::uint32_t id = NoId;
-    };
-
-    // The finaliser of MurmurHash3, so that every bit of the word reaches the
-    // low bits that pick the slot (monikers differ only in a few bits of each
-    // byte: they are hex digits).
-    static std::uint64_t mix(std::uint64_t h) {
-        h ^= h >> 33;
-        h *= 0xff51afd7ed558ccdULL;
-        h ^= h >> 33;
-        h *= 0xc4ceb9fe1a85ec53ULL;
-        h ^= h >> 33;
-        return h;
-    }
-
-    // The slot holding the text, or the empty slot where it belongs.
-    Slot& slotOf(const Key& key, std::string_view text) {
-        const std::size_t mask = slots_.size() - 1;
-        for (std::size_t at = key.hash & mask;; at = (at + 1) & mask) {
-            Slot& slot = slots_[at];
-            if (slot.id == NoId ||
-                (slot.word == key.word && slot.length == static_cast<std::uint32_t>(text.size()) &&
-                 (key.inWord || texts_[slot.id] == text)))
-                return slot;
-        }
-    }
-
-    void grow() {
-        std::vector<Slot> old(2 * slots_.size());
-        old.swap(slots_);
-        const std::size_t mask = slots_.size() - 1;
-        for (const Slot& slot : old) {
-            if (slot.id == NoId)
-                continue;
-            std::size_t at = mix(slot.word ^ texts_[slot.id].size()) & mask;
-            while (slots_[at].id != NoId)
-                at = (at + 1) & mask;
-            slots_[at] = slot;
-        }
-    }
-
-    std::vector<Slot> slots_;
-    std::vector<std::string_view> texts_;
-};
 
 // How many records ahead the loops ask for the slots they will look up.
 constexpr std::size_t PrefetchDistance = 16;
@@ -175,7 +72,7 @@ LinkInput readLinkInput(const std::vector<NornRecord>& table) {
     input.mother.resize(count);
     input.father.resize(count);
     input.start.resize(count);
-    TextIds ids(count + 16);
+    TextIdTable ids(count + 16);
     for (std::size_t i = 0; i < count; ++i) {
         if (i + PrefetchDistance < count) {
             const NornRecord& ahead = table[i + PrefetchDistance];
@@ -334,7 +231,7 @@ void LevelSiblings(std::vector<NornRecord>& NornTable) {
     const std::size_t count = NornTable.size();
     // Mother and father monikers share one numbering; the groups by mother
     // and by father are kept apart.
-    TextIds ids(count + 16);
+    TextIdTable ids(count + 16);
     SameName sameName(NornTable);
     std::vector<std::uint32_t> motherGroup(count), fatherGroup(count);
     std::vector<Value> atTurn(count);
