@@ -12,6 +12,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QComboBox>
+#include <QGraphicsSimpleTextItem>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -84,6 +85,7 @@ private slots:
 
     void qtChartShowsTheLastDataOnly();
     void qtChartTakesTheColourReference();
+    void qtChartStandsManyLabelsUpright();
     void pageControlsHaveTheirNamesAndEntries();
 };
 
@@ -288,3 +290,35 @@ void StatisticsChartTest::pageControlsHaveTheirNamesAndEntries() {
 
 QTEST_MAIN(StatisticsChartTest)
 #include "StatisticsChartTest.moc"
+
+// Twenty bars leave no room for labels side by side: the chart shows each one
+// whole, turned upright under its bar; a few labels stay on the axis.
+void StatisticsChartTest::qtChartStandsManyLabelsUpright() {
+    QtStatisticsChart chart;
+    chart.resize(400, 320);
+    // The texts drawn by the chart itself, those turned upright marked by a
+    // leading "^".
+    const auto uprightTexts = [&chart] {
+        QStringList texts;
+        for (QGraphicsItem* item : chart.chart()->childItems()) {
+            if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item)) {
+                texts << (text->rotation() == -90.0 ? QStringLiteral("^") : QString()) +
+                             text->text();
+            }
+        }
+        return texts;
+    };
+
+    NornStatistics twenty;
+    twenty.GenerationTotal.assign(20, 1);
+    DrawStatistic(chart, 0, twenty, 20, 20, true);
+    const QStringList texts = uprightTexts();
+    QCOMPARE(texts.size(), 20);
+    QCOMPARE(texts.front(), QStringLiteral("^1.gen"));
+    QCOMPARE(texts.back(), QStringLiteral("^20.gen"));
+    QCOMPARE(chart.categoryAxis()->labelsColor().alpha(), 0);
+
+    DrawStatistic(chart, 1, DistinctStatistics(), 20, 20, true);
+    QVERIFY(uprightTexts().isEmpty());
+    QCOMPARE(chart.categoryAxis()->labelsColor().alpha(), 255);
+}

@@ -51,6 +51,8 @@ QtStatisticsChart::QtStatisticsChart(QWidget* parent) : QChartView(parent) {
     values_->setMinorTickCount(0);
     chart->addAxis(categories_, Qt::AlignBottom);
     chart->addAxis(values_, Qt::AlignLeft);
+    // The chart's theme has coloured the axis labels by now.
+    axisLabelColour_ = categories_->labelsColor();
     series_->attachAxis(categories_);
     series_->attachAxis(values_);
     values_->setRange(0.0, 1.0);
@@ -70,8 +72,7 @@ void QtStatisticsChart::placeUprightLabels() {
     // Upright, the axis still lays out its own (invisible) labels turned by
     // 90 degrees, which keeps the room below the bars free for ours.
     categories_->setLabelsAngle(upright ? -90 : 0);
-    categories_->setLabelsColor(upright ? QColor(Qt::transparent)
-                                        : palette().color(QPalette::Text));
+    categories_->setLabelsColor(upright ? QColor(Qt::transparent) : axisLabelColour_);
     if (!upright) {
         return;
     }
@@ -79,7 +80,7 @@ void QtStatisticsChart::placeUprightLabels() {
     for (qsizetype i = 0; i < shownLabels_.size(); ++i) {
         auto* item = new QGraphicsSimpleTextItem(shownLabels_[i], chart());
         item->setFont(labelFont);
-        item->setBrush(palette().color(QPalette::Text));
+        item->setBrush(axisLabelColour_);
         const QRectF text = item->boundingRect();
         const QPointF foot = chart()->mapToPosition(QPointF(static_cast<qreal>(i), 0.0), series_);
         // Turned by -90 degrees the text runs upwards from its origin, so the

@@ -3,6 +3,7 @@
 #include "ui/statistics/StatisticsChart.h"
 
 #include <QChartView>
+#include <QColor>
 #include <QStringList>
 #include <vector>
 
@@ -55,6 +56,7 @@ private:
 
     int thisSerie_ = 0;
     QStringList shownLabels_;
+    QColor axisLabelColour_;
     std::vector<QGraphicsSimpleTextItem*> uprightLabels_;
     std::vector<double> pendingValues_;
     QStringList pendingLabels_;
