@@ -6,8 +6,8 @@
 # one.
 #
 # The program runs on the offscreen platform, ends by itself once the page is
-# painted ($SIPPORA_QUIT_WHEN_SHOWN) and writes its messages to the standard
-# error output instead of showing them ($SIPPORA_DIALOGS_TO_STDERR).
+# painted (--quit-when-shown) and writes its messages to the standard error
+# output instead of showing them (--dialogs-to-stderr).
 #
 # usage: bench/startup.sh [build directory, default build] [runs, default 7]
 set -euo pipefail
@@ -37,8 +37,7 @@ start_ms() {
   local before after
   before=$(date +%s%N)
   WINEPREFIX="$prefix" XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen \
-    SIPPORA_QUIT_WHEN_SHOWN=1 SIPPORA_DIALOGS_TO_STDERR=1 \
-    "$program" 2>"$work/stderr" >/dev/null
+    "$program" --quit-when-shown --dialogs-to-stderr 2>"$work/stderr" >/dev/null
   after=$(date +%s%N)
   if grep -qE '^(message|error|information): ' "$work/stderr"; then
     echo "the program reported:" >&2

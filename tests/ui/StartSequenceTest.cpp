@@ -2,8 +2,8 @@
 // the test that the game is installed, the register that cannot be opened
 // or ends early. Each run gets its own Wine prefix and runtime folder (where
 // the lock lives); the program writes its messages to the standard error
-// output ($SIPPORA_DIALOGS_TO_STDERR) and, where asked, ends once its window
-// has been drawn ($SIPPORA_QUIT_WHEN_SHOWN).
+// output (--dialogs-to-stderr) and, where asked, ends once its window has
+// been drawn (--quit-when-shown).
 
 #include "core/support/GameFileBlobs.h"
 
@@ -65,10 +65,12 @@ public:
         env.insert("WINEPREFIX", prefix());
         env.insert("XDG_RUNTIME_DIR", runtime());
         env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("SIPPORA_DIALOGS_TO_STDERR", "1");
-        env.insert("SIPPORA_QUIT_WHEN_SHOWN", quitWhenShown ? "1" : "0");
         process.setProcessEnvironment(env);
-        process.start(ProgramPath(), {});
+        QStringList arguments{"--dialogs-to-stderr"};
+        if (quitWhenShown) {
+            arguments << "--quit-when-shown";
+        }
+        process.start(ProgramPath(), arguments);
     }
 
 private:

@@ -1,17 +1,18 @@
 #include "ui/app/StartSequence.h"
 
+#include "ui/app/ProgramOptions.h"
 #include "ui/app/SplashScreen.h"
 #include "ui/mainwindow/NornForm.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QTimer>
 
 namespace sippora {
 namespace {
 
-// For the start-up benchmark only: with $SIPPORA_QUIT_WHEN_SHOWN set to 1
-// the program ends as soon as the family page has been painted for the
+// For the start-up benchmark only: with --quit-when-shown the program ends as soon as the family page has been painted for the
 // first time, so the time from the process's start to its end is the time
 // until the first norn's family can be seen.
 class QuitWhenPainted final : public QObject {
@@ -27,9 +28,12 @@ public:
 
 } // namespace
 
-int RunStartSequence(const StartServices& services) {
+int RunStartSequence(const StartServices& services, const ProgramOptions& options) {
     QPointer<TSplashScreen> splash =
         new TSplashScreen(services.Files, services.Sound, services.Dialogs);
+    if (options.SplashMilliseconds) {
+        splash->Timer1->setInterval(*options.SplashMilliseconds);
+    }
     if (!splash->FormCreate()) {
         delete splash;
         return ExitStartFailed;
@@ -46,7 +50,7 @@ int RunStartSequence(const StartServices& services) {
     }
 
     QuitWhenPainted quitWhenPainted;
-    if (qEnvironmentVariableIntValue("SIPPORA_QUIT_WHEN_SHOWN") == 1) {
+    if (options.QuitWhenShown) {
         form.NornSheet->installEventFilter(&quitWhenPainted);
     }
     form.show();

@@ -4,6 +4,7 @@ namespace sippora {
 
 class GameFiles;
 class HelpViewer;
+struct ProgramOptions;
 class SoundPlayer;
 class UserDialogs;
 
@@ -28,6 +29,6 @@ enum StartExit : int {
 // start sound), the main window's creation while the splash is on the
 // screen, then the event loop until the main window closes. Needs a
 // QApplication; returns the program's exit code.
-int RunStartSequence(const StartServices& services);
+int RunStartSequence(const StartServices& services, const ProgramOptions& options);
 
 } // namespace sippora

@@ -5,6 +5,7 @@
 #include "platform/help/HelpBrowser.h"
 #include "platform/SingleInstanceGuard.h"
 #include "platform/sound/QtSoundPlayer.h"
+#include "ui/app/ProgramOptions.h"
 #include "ui/app/StartSequence.h"
 #include "ui/common/ConsoleUserDialogs.h"
 #include "ui/common/ProgramPictures.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 // HelpBrowser.h hands out its window through a QPointer of a declared type.
+#include <cstdio>
 #include <memory>
 #include <QTextBrowser>
 
@@ -20,12 +22,21 @@ int main(int argc, char* argv[]) {
     using namespace sippora;
     QApplication application(argc, argv);
     QApplication::setApplicationName(Pick(Texts::ProgramName, true));
+    QApplication::setApplicationVersion(QStringLiteral(SIPPORA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("sippora"));
     QApplication::setWindowIcon(ProgramIcon());
 
+    const CommandLine commandLine = ParseCommandLine(QApplication::arguments());
+    if (!commandLine.Options) {
+        std::fputs(commandLine.Output.toLocal8Bit().constData(),
+                   commandLine.OutputIsError ? stderr : stdout);
+        return commandLine.ExitCode;
+    }
+    const ProgramOptions& options = *commandLine.Options;
+
     QtUserDialogs desktopDialogs;
     ConsoleUserDialogs consoleDialogs;
-    UserDialogs& dialogs = qEnvironmentVariableIntValue("SIPPORA_DIALOGS_TO_STDERR") == 1
+    UserDialogs& dialogs = options.DialogsToStandardError
                                ? static_cast<UserDialogs&>(consoleDialogs)
                                : desktopDialogs;
 
@@ -39,5 +50,5 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<GameInstallation> installation = GameInstallation::forThisSystem();
     QtSoundPlayer sound(installation->paths());
     HelpBrowser help;
-    return RunStartSequence({*installation, dialogs, sound, help});
+    return RunStartSequence({*installation, dialogs, sound, help}, options);
 }

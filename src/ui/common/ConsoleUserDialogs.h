@@ -8,7 +8,7 @@ namespace sippora {
 // start-up benchmark drive the real program as a process): every message,
 // question and input is written as one line to the standard error output,
 // "<kind>: <text>", and answered at once with OK, No, Cancel or nothing.
-// The program uses it only when $SIPPORA_DIALOGS_TO_STDERR is 1.
+// The program uses it only when started with --dialogs-to-stderr.
 class ConsoleUserDialogs final : public UserDialogs {
 public:
     void ShowMessage(QWidget* parent, const QString& text) override;

@@ -1,0 +1,65 @@
+#include "ui/app/ProgramOptions.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+namespace sippora {
+namespace {
+
+// Options for tests and benchmarks: understood, but not listed by --help.
+QCommandLineOption Hidden(QCommandLineOption option) {
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    return option;
+}
+
+CommandLine Mistake(const QString& text, const QCommandLineParser& parser) {
+    return {std::nullopt, text + "\n\n" + parser.helpText(), true, ExitUsage};
+}
+
+} // namespace
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption dialogsToStandardError =
+        Hidden({"dialogs-to-stderr", "Write messages to the error output and answer them at once."});
+    const QCommandLineOption quitWhenShown =
+        Hidden({"quit-when-shown", "End once the first family page has been painted."});
+    const QCommandLineOption splashMilliseconds =
+        Hidden({"splash-ms", "Milliseconds the splash window stays.", "milliseconds"});
+    parser.addOptions({dialogsToStandardError, quitWhenShown, splashMilliseconds});
+
+    if (!parser.parse(arguments)) {
+        return Mistake(parser.errorText(), parser);
+    }
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        return {std::nullopt, parser.helpText(), false, 0};
+    }
+    if (parser.isSet(version)) {
+        return {std::nullopt,
+                QCoreApplication::applicationName() + ' ' + QCoreApplication::applicationVersion() +
+                    '\n',
+                false, 0};
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return Mistake("Unexpected argument: " + parser.positionalArguments().first(), parser);
+    }
+
+    ProgramOptions options;
+    options.DialogsToStandardError = parser.isSet(dialogsToStandardError);
+    options.QuitWhenShown = parser.isSet(quitWhenShown);
+    if (parser.isSet(splashMilliseconds)) {
+        bool number = false;
+        const int value = parser.value(splashMilliseconds).toInt(&number);
+        if (!number || value < 0) {
+            return Mistake("Not a number of milliseconds: " + parser.value(splashMilliseconds),
+                           parser);
+        }
+        options.SplashMilliseconds = value;
+    }
+    return {options, {}, false, 0};
+}
+
+} // namespace sippora

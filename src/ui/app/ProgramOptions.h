@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <QString>
+#include <QStringList>
+
+namespace sippora {
+
+// The program's command-line options. Adding one: a member here, its
+// QCommandLineOption in ProgramOptions.cpp, and the line there that reads it.
+struct ProgramOptions {
+    // --dialogs-to-stderr: every message, question and input is written to
+    // the standard error output and answered at once (for runs without
+    // anyone at the screen: the start-up tests and benchmark).
+    bool DialogsToStandardError = false;
+    // --quit-when-shown: the program ends once the family page has been
+    // painted for the first time (the start-up benchmark).
+    bool QuitWhenShown = false;
+    // --splash-ms N: how long the splash window stays, for tests that let it
+    // end while a message is open. Unset: the splash's own time.
+    std::optional<int> SplashMilliseconds;
+};
+
+// What the command line asks for: the options to start with, or the end of
+// the program before anything else (--help, --version, or a mistake), with
+// the text to print and the exit code.
+struct CommandLine {
+    std::optional<ProgramOptions> Options;
+    QString Output;
+    bool OutputIsError = false;
+    int ExitCode = 0;
+};
+
+// The exit code for a command line the program does not understand.
+inline constexpr int ExitUsage = 2;
+
+// Reads the command line, the program's name first (QCoreApplication's
+// arguments, after Qt has taken its own). Needs a QCoreApplication for the
+// program's name and version in --help and --version.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+} // namespace sippora

@@ -1,0 +1,90 @@
+// The command line: each option read into ProgramOptions, and the command
+// lines that end the program before it starts.
+
+#include "ui/app/ProgramOptions.h"
+
+#include <QTest>
+
+using namespace sippora;
+
+class ProgramOptionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void optionsAreRead_data();
+    void optionsAreRead();
+    void commandLinesThatEndTheProgram_data();
+    void commandLinesThatEndTheProgram();
+};
+
+void ProgramOptionsTest::initTestCase() {
+    QCoreApplication::setApplicationName("Sippora");
+    QCoreApplication::setApplicationVersion("1.2");
+}
+
+void ProgramOptionsTest::optionsAreRead_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("dialogsToStandardError");
+    QTest::addColumn<bool>("quitWhenShown");
+    QTest::addColumn<int>("splashMilliseconds"); // -1: unset
+
+    QTest::newRow("none") << QStringList{} << false << false << -1;
+    QTest::newRow("dialogs to stderr") << QStringList{"--dialogs-to-stderr"} << true << false << -1;
+    QTest::newRow("quit when shown") << QStringList{"--quit-when-shown"} << false << true << -1;
+    QTest::newRow("splash time, separate value")
+        << QStringList{"--splash-ms", "250"} << false << false << 250;
+    QTest::newRow("splash time with =, zero")
+        << QStringList{"--splash-ms=0"} << false << false << 0;
+    QTest::newRow("all") << QStringList{"--quit-when-shown", "--splash-ms=9", "--dialogs-to-stderr"}
+                         << true << true << 9;
+}
+
+void ProgramOptionsTest::optionsAreRead() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, dialogsToStandardError);
+    QFETCH(bool, quitWhenShown);
+    QFETCH(int, splashMilliseconds);
+    const CommandLine line = ParseCommandLine(QStringList{"sippora"} + arguments);
+    QVERIFY2(line.Options.has_value(), qPrintable(line.Output));
+    QCOMPARE(line.Options->DialogsToStandardError, dialogsToStandardError);
+    QCOMPARE(line.Options->QuitWhenShown, quitWhenShown);
+    QCOMPARE(line.Options->SplashMilliseconds.value_or(-1), splashMilliseconds);
+}
+
+void ProgramOptionsTest::commandLinesThatEndTheProgram_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("outputIsError");
+    QTest::addColumn<QString>("outputContains");
+
+    QTest::newRow("help") << QStringList{"--help"} << 0 << false << "--version";
+    QTest::newRow("help with Qt's options") << QStringList{"--help-all"} << 0 << false << "--help";
+    QTest::newRow("version") << QStringList{"--version"} << 0 << false << "Sippora 1.2";
+    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << ExitUsage << true
+                                    << "frobnicate";
+    QTest::newRow("stray argument") << QStringList{"file.txt"} << ExitUsage << true << "file.txt";
+    QTest::newRow("splash time not a number")
+        << QStringList{"--splash-ms", "soon"} << ExitUsage << true << "soon";
+    QTest::newRow("splash time negative")
+        << QStringList{"--splash-ms=-5"} << ExitUsage << true << "-5";
+    QTest::newRow("splash time missing") << QStringList{"--splash-ms"} << ExitUsage << true
+                                         << "splash-ms";
+}
+
+void ProgramOptionsTest::commandLinesThatEndTheProgram() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(bool, outputIsError);
+    QFETCH(QString, outputContains);
+    const CommandLine line = ParseCommandLine(QStringList{"sippora"} + arguments);
+    QVERIFY(!line.Options.has_value());
+    QCOMPARE(line.ExitCode, exitCode);
+    QCOMPARE(line.OutputIsError, outputIsError);
+    QVERIFY2(line.Output.contains(outputContains), qPrintable(line.Output));
+    // The test options stay out of the help.
+    QVERIFY(!line.Output.contains("dialogs-to-stderr"));
+}
+
+QTEST_GUILESS_MAIN(ProgramOptionsTest)
+#include "ProgramOptionsTest.moc"
