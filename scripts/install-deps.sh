@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils imagemagick fonts-liberation fonts-dejavu-core
   poppler-utils
+  appstream desktop-file-utils dpkg-dev
 )
 
 missing=()

@@ -8,10 +8,26 @@
 
 namespace sippora {
 
+namespace {
+
+// Next to the program in a build or on Windows; in share/sippora beside bin/
+// where it is installed on Linux.
+QString installedHelpDirectory() {
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString besideProgram = programFolder + QStringLiteral("/help");
+    const QString shared = programFolder + QStringLiteral("/../share/sippora/help");
+    if (!QFileInfo::exists(besideProgram + QStringLiteral("/index.html")) &&
+        QFileInfo::exists(shared + QStringLiteral("/index.html"))) {
+        return QFileInfo(shared).canonicalFilePath();
+    }
+    return besideProgram;
+}
+
+} // namespace
+
 HelpBrowser::HelpBrowser(QString helpDirectory)
-    : helpDirectory_(helpDirectory.isEmpty()
-                         ? QCoreApplication::applicationDirPath() + QStringLiteral("/help")
-                         : std::move(helpDirectory)) {}
+    : helpDirectory_(helpDirectory.isEmpty() ? installedHelpDirectory()
+                                             : std::move(helpDirectory)) {}
 
 HelpBrowser::~HelpBrowser() {
     delete window_.data();

@@ -1,0 +1,12 @@
+# The files a Linux installation holds, relative to its prefix.
+expected_files=(
+  bin/sippora
+  share/sippora/help/index.html
+  share/sippora/help/de.html
+  share/sippora/help/en.html
+  share/applications/sippora.desktop
+  share/metainfo/io.github.sippora.Sippora.metainfo.xml
+)
+for edge in 16 22 24 32 48 64 128 256 512; do
+  expected_files+=("share/icons/hicolor/${edge}x${edge}/apps/sippora.png")
+done
