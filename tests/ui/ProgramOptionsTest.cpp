@@ -61,15 +61,15 @@ void ProgramOptionsTest::commandLinesThatEndTheProgram_data() {
     QTest::newRow("help") << QStringList{"--help"} << 0 << false << "--version";
     QTest::newRow("help with Qt's options") << QStringList{"--help-all"} << 0 << false << "--help";
     QTest::newRow("version") << QStringList{"--version"} << 0 << false << "Sippora 1.2";
-    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << ExitUsage << true
-                                    << "frobnicate";
+    QTest::newRow("unknown option")
+        << QStringList{"--frobnicate"} << ExitUsage << true << "frobnicate";
     QTest::newRow("stray argument") << QStringList{"file.txt"} << ExitUsage << true << "file.txt";
     QTest::newRow("splash time not a number")
         << QStringList{"--splash-ms", "soon"} << ExitUsage << true << "soon";
     QTest::newRow("splash time negative")
         << QStringList{"--splash-ms=-5"} << ExitUsage << true << "-5";
-    QTest::newRow("splash time missing") << QStringList{"--splash-ms"} << ExitUsage << true
-                                         << "splash-ms";
+    QTest::newRow("splash time missing")
+        << QStringList{"--splash-ms"} << ExitUsage << true << "splash-ms";
 }
 
 void ProgramOptionsTest::commandLinesThatEndTheProgram() {

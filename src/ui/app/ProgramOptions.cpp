@@ -23,8 +23,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption dialogsToStandardError =
-        Hidden({"dialogs-to-stderr", "Write messages to the error output and answer them at once."});
+    const QCommandLineOption dialogsToStandardError = Hidden(
+        {"dialogs-to-stderr", "Write messages to the error output and answer them at once."});
     const QCommandLineOption quitWhenShown =
         Hidden({"quit-when-shown", "End once the first family page has been painted."});
     const QCommandLineOption splashMilliseconds =

@@ -36,9 +36,8 @@ int main(int argc, char* argv[]) {
 
     QtUserDialogs desktopDialogs;
     ConsoleUserDialogs consoleDialogs;
-    UserDialogs& dialogs = options.DialogsToStandardError
-                               ? static_cast<UserDialogs&>(consoleDialogs)
-                               : desktopDialogs;
+    UserDialogs& dialogs =
+        options.DialogsToStandardError ? static_cast<UserDialogs&>(consoleDialogs) : desktopDialogs;
 
     // Held until the program ends; the system releases it however it ends.
     const SingleInstanceGuard guard("Norn");
