@@ -8,6 +8,7 @@
 #include "ui/common/WindowPlacement.h"
 #include "ui/support/MainWindowFixture.h"
 
+#include <memory>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
-#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -80,7 +80,7 @@ void MainWindowTest::splashTestsTheGameAndStartsTheSound() {
     FakeGameFiles files = InstallationOf({});
     RecordingDialogs dialogs;
     RecordingSound sound;
-    QPointer<TSplashScreen> splash = new TSplashScreen(files, sound, dialogs);
+    auto splash = std::make_unique<TSplashScreen>(files, sound, dialogs);
     QVERIFY(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(splash->width() >= 319 && splash->height() >= 139);
@@ -91,9 +91,9 @@ void MainWindowTest::splashTestsTheGameAndStartsTheSound() {
     QVERIFY(splash->Timer1->isActive());
     QCOMPARE(splash->Timer1->interval(), 4000);
     splash->show();
-    // The timer's event, delivered by the event loop, destroys the splash.
+    // The timer's event, delivered by the event loop, hides the splash.
     splash->Timer1->start(1);
-    QTRY_VERIFY(splash.isNull());
+    QTRY_VERIFY(splash->isHidden());
 
     files.KeyExists = false;
     TSplashScreen missing(files, sound, dialogs);

@@ -21,7 +21,6 @@ TSplashScreen::TSplashScreen(GameFiles& files, SoundPlayer& sound, UserDialogs& 
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       files_(files), sound_(sound), dialogs_(dialogs) {
     setObjectName("SplashScreen");
-    setAttribute(Qt::WA_DeleteOnClose);
     const DesignScale s(font());
     setFixedSize(s(319), s(139));
 
@@ -81,7 +80,6 @@ bool TSplashScreen::FormCreate() {
 void TSplashScreen::Timer1Timer() {
     Timer1->stop();
     hide();
-    close();
 }
 
 } // namespace sippora

@@ -14,8 +14,10 @@ class UserDialogs;
 
 // The splash window shown while the main window reads the register: the
 // program's picture in a sunken frame and its name, without a title bar, on
-// top, centred. It destroys itself 4000 ms after FormCreate, once the event
-// loop runs, so it stays at least until the main window has been shown.
+// top, centred. It hides itself 4000 ms after FormCreate, once the event
+// loop runs, so it stays at least until the main window has been shown. Its
+// owner deletes it; it never deletes itself, because messages shown while it
+// is up stand over it.
 class TSplashScreen final : public QWidget {
     Q_OBJECT
 

@@ -4,17 +4,17 @@
 #include "ui/app/SplashScreen.h"
 #include "ui/mainwindow/NornForm.h"
 
+#include <memory>
 #include <QApplication>
 #include <QEvent>
-#include <QPointer>
 #include <QTimer>
 
 namespace sippora {
 namespace {
 
-// For the start-up benchmark only: with --quit-when-shown the program ends as soon as the family page has been painted for the
-// first time, so the time from the process's start to its end is the time
-// until the first norn's family can be seen.
+// For the start-up benchmark only: with --quit-when-shown the program ends as soon as the family
+// page has been painted for the first time, so the time from the process's start to its end is the
+// time until the first norn's family can be seen.
 class QuitWhenPainted final : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -29,13 +29,13 @@ public:
 } // namespace
 
 int RunStartSequence(const StartServices& services, const ProgramOptions& options) {
-    QPointer<TSplashScreen> splash =
-        new TSplashScreen(services.Files, services.Sound, services.Dialogs);
+    // Kept until the program ends: its timer only hides it.
+    const auto splash =
+        std::make_unique<TSplashScreen>(services.Files, services.Sound, services.Dialogs);
     if (options.SplashMilliseconds) {
         splash->Timer1->setInterval(*options.SplashMilliseconds);
     }
     if (!splash->FormCreate()) {
-        delete splash;
         return ExitStartFailed;
     }
     splash->show();
@@ -44,8 +44,7 @@ int RunStartSequence(const StartServices& services, const ProgramOptions& option
     QCoreApplication::processEvents();
 
     TNornForm form({services.Files, services.Dialogs, services.Sound, services.Help});
-    if (form.FormCreate(splash) == FormCreateOutcome::RegisterNotOpened) {
-        delete splash;
+    if (form.FormCreate(splash.get()) == FormCreateOutcome::RegisterNotOpened) {
         return ExitStartFailed;
     }
 
@@ -56,12 +55,10 @@ int RunStartSequence(const StartServices& services, const ProgramOptions& option
     form.show();
     // The splash stays over the main window until its timer ends it, also
     // where no window manager keeps it on top.
-    if (splash) {
+    if (splash->isVisible()) {
         splash->raise();
     }
-    const int exitCode = QApplication::exec();
-    delete splash;
-    return exitCode;
+    return QApplication::exec();
 }
 
 } // namespace sippora

@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QWindow>
 
 namespace sippora {
 namespace {
@@ -14,11 +15,29 @@ QString Title() {
     return Pick(Texts::ProgramName, true);
 }
 
+// A dialog is never the child of the window it is shown for: that window may
+// be deleted while the dialog is open (the splash ends itself by its timer),
+// and a child would go with it, answered or not. The dialog belongs to the
+// call that shows it and only stands over the window as its transient, which
+// keeps it above the window and centred on it.
+void StandOver(QDialog& dialog, QWidget* parent) {
+    if (parent == nullptr) {
+        return;
+    }
+    QWindow* window = parent->window()->windowHandle();
+    if (window == nullptr) {
+        return;
+    }
+    dialog.winId();
+    dialog.windowHandle()->setTransientParent(window);
+}
+
 QMessageBox::StandardButton Box(QWidget* parent, QMessageBox::Icon icon, const QString& text,
                                 QMessageBox::StandardButtons buttons,
                                 QMessageBox::StandardButton defaultButton) {
-    QMessageBox box(icon, Title(), text, buttons, parent);
+    QMessageBox box(icon, Title(), text, buttons);
     box.setDefaultButton(defaultButton);
+    StandOver(box, parent);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -49,7 +68,8 @@ bool QtUserDialogs::AskOkCancel(QWidget* parent, const QString& text) {
 std::optional<QString> QtUserDialogs::AskText(QWidget* parent, const QString& caption,
                                               const QString& prompt, const QString& initialText,
                                               int maxLength) {
-    QInputDialog dialog(parent);
+    QInputDialog dialog;
+    StandOver(dialog, parent);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(caption);
     dialog.setLabelText(prompt);
@@ -65,7 +85,8 @@ std::optional<QString> QtUserDialogs::AskText(QWidget* parent, const QString& ca
 
 std::optional<QString> QtUserDialogs::AskSaveFileName(QWidget* parent, const QString& filter,
                                                       const QString& defaultSuffix) {
-    QFileDialog dialog(parent, Title(), QString(), filter);
+    QFileDialog dialog(nullptr, Title(), QString(), filter);
+    StandOver(dialog, parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(defaultSuffix);

@@ -5,7 +5,8 @@
 namespace sippora {
 
 // The dialogs of the desktop: QMessageBox, QInputDialog and QFileDialog, all
-// modal, titled with the program's name.
+// modal, titled with the program's name. Each lives until it is answered,
+// whatever happens meanwhile to the window it is shown over.
 class QtUserDialogs final : public UserDialogs {
 public:
     void ShowMessage(QWidget* parent, const QString& text) override;
