@@ -187,34 +187,42 @@ void GenerationPageTest::statisticsPageHookRunsOnEveryEntry() {
 
 void GenerationPageTest::treeClickShowsTheNodesNorn_data() {
     QTest::addColumn<QString>("node");
+    QTest::addColumn<bool>("showsNorn");
     QTest::addColumn<QString>("shows");
-    QTest::newRow("plain name") << "Bo"
-                                << "Bo";
-    QTest::newRow("shorter entry above") << "Bob"
-                                         << "Bob";
-    QTest::newRow("suffixed node") << "Bo (Vater?)"
-                                   << "Bo";
-    QTest::newRow("unknown parents node") << "?"
-                                          << "";
+    QTest::newRow("plain name") << "Bo" << true << "Bo";
+    QTest::newRow("shorter entry above") << "Bob" << true << "Bob";
+    QTest::newRow("suffixed node") << "Bo (Vater?)" << true << "Bo";
+    QTest::newRow("empty name at the top level") << "" << true << "";
+    QTest::newRow("empty name under the unknown parents") << " (Eltern?)" << true << "";
+    QTest::newRow("unknown parents node") << "?" << false << "";
 }
 
 void GenerationPageTest::treeClickShowsTheNodesNorn() {
     QFETCH(QString, node);
+    QFETCH(bool, showsNorn);
     QFETCH(QString, shows);
     // B, Bo and Bob in this order: a node's text contains the shorter names
-    // above it, yet a click shows the node's own norn.
+    // above it, yet a click shows the node's own norn. Two norns without a
+    // name, both hatched from eggs (parents unknown): a founder at the top
+    // level, and one of a later generation (the game's own count, set here
+    // as the register holds none) under "?".
     MainWindowFixture f({{"B", "b0000001", "", ""},
                          {"Bo", "b0000002", "b0000001", ""},
-                         {"Bob", "b0000003", "b0000001", ""}});
+                         {"Bob", "b0000003", "b0000001", ""},
+                         {"", "e0000001", "316d756d", "31646164"},
+                         {"", "e0000002", "326d756d", "32646164"}});
     TNornForm& form = f.form();
+    form.Data.NornTable.back().Generation = 2;
+    form.Aktualisieren1Click();
     form.Stammbaum1Click();
     const QModelIndex index = FindNode(form.TreeView1, node);
     QVERIFY(index.isValid());
     ClickRow(form.TreeView1, index);
-    if (shows.isEmpty()) {
+    if (!showsNorn) {
         QCOMPARE(form.NornList->selectedRow(), -1);
         QCOMPARE(form.windowTitle(), QStringLiteral("Sippora/B"));
     } else {
+        QVERIFY(form.NornList->selectedRow() != -1);
         QCOMPARE(SelectedText(form.NornList), shows);
         QCOMPARE(form.windowTitle(), "Sippora/" + shows);
         QCOMPARE(form.NornEdit->text(), shows);

@@ -15,13 +15,13 @@ namespace sippora {
 namespace {
 
 // The norn a node stands for: its text without the suffix of a norn placed
-// under "?", in either language.
+// under "?", in either language. A norn without a name reads just the suffix.
 std::string_view NodeName(std::string_view text) {
     static constexpr std::array<std::string_view, 6> Suffixes = {
         FatherUnknownSuffix, MotherUnknownSuffix, ParentsUnknownSuffix,
         " (father?)",        " (mother?)",        " (parents?)"};
     for (const auto suffix : Suffixes) {
-        if (text.size() > suffix.size() && text.ends_with(suffix)) {
+        if (text.ends_with(suffix)) {
             return text.substr(0, text.size() - suffix.size());
         }
     }
