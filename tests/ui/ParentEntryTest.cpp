@@ -303,10 +303,14 @@ QAction* Command(TNornForm& form, const QString& name) {
 }
 
 // Opens the family page's pop-up menu as a right click on the page does.
-void OpenPopupMenu(TNornForm& form) {
+void OpenPopupMenu(QWidget* target) {
     const QPoint at(5, 5);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, form.NornSheet->mapToGlobal(at));
-    QApplication::sendEvent(form.NornSheet, &event);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &event);
+}
+
+void OpenPopupMenu(TNornForm& form) {
+    OpenPopupMenu(form.NornSheet);
 }
 
 // The texts of the children of a tree node.
@@ -354,6 +358,7 @@ private slots:
     void realExportFileChangesExactlyTheMothersBytes();
     void umlautsInTheFolderAndTheName();
     void popupMenuCaptionsFollowTheLanguage();
+    void popupMenuOpensOnTheRelationLists();
     void refreshMovesTheNornUnderItsNewMother();
 };
 
@@ -644,6 +649,26 @@ void ParentEntryTest::popupMenuCaptionsFollowTheLanguage() {
         QCOMPARE(form.Mutter1->text(), german ? QStringLiteral("&Mutter") : "&Mother");
         QCOMPARE(form.Vater1->text(), german ? QStringLiteral("&Vater") : "&Father");
         QVERIFY(form.Mutter1->isEnabled() && form.Vater1->isEnabled());
+        form.PopupMenu1->hide();
+    }
+}
+
+void ParentEntryTest::popupMenuOpensOnTheRelationLists() {
+    Installation installation;
+    Window window(installation);
+    TNornForm& form = window.form;
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    for (NameListBox* list :
+         {form.MumList, form.DadList, form.PartnerList, form.ChildList, form.SisterList}) {
+        // Through the window, as the mouse's click arrives.
+        QTest::mouseClick(form.windowHandle(), Qt::RightButton, {},
+                          list->viewport()->mapTo(&form, QPoint(5, 5)));
+        QVERIFY2(form.PopupMenu1->isVisible(), qPrintable(list->objectName()));
+        form.PopupMenu1->hide();
+        // The context-menu key, or a screen reader's "show menu", on the list.
+        QContextMenuEvent fromKeyboard(QContextMenuEvent::Keyboard, QPoint(5, 5));
+        QApplication::sendEvent(list, &fromKeyboard);
+        QVERIFY2(form.PopupMenu1->isVisible(), qPrintable(list->objectName()));
         form.PopupMenu1->hide();
     }
 }

@@ -7,6 +7,7 @@
 #include "ui/support/PhotoTestDoubles.h"
 
 #include <memory>
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QFontMetrics>
@@ -75,6 +76,12 @@ template <typename T> T* Control(QWidget& form, const char* name) {
 
 QString LabelText(QWidget& form) {
     return Control<QLabel>(form, "AnzLabel")->text();
+}
+
+// What a screen reader speaks for the photo number.
+QString SpokenLabel(QWidget& form) {
+    return QAccessible::queryAccessibleInterface(Control<QLabel>(form, "AnzLabel"))
+        ->text(QAccessible::Name);
 }
 
 const std::string MainDirectory = "C:\\Creatures\\";
@@ -149,9 +156,11 @@ void PhotoWindowTest::controlsAtOpening() {
     QCOMPARE(trackBar->value(), 900);
     QCOMPARE(trackBar->tickPosition(), QSlider::NoTicks);
 
-    for (const char* name : {"Image", "LiSpBt", "ReSpBt", "TrackBar1", "AnzLabel"}) {
+    for (const char* name : {"Image", "LiSpBt", "ReSpBt", "TrackBar1"}) {
         QVERIFY2(!Control<QWidget>(form, name)->accessibleName().isEmpty(), name);
     }
+    QCOMPARE(Control<QLabel>(form, "AnzLabel")->accessibleDescription(),
+             QStringLiteral("Fotonummer"));
     QVERIFY(!Control<QToolButton>(form, "LiSpBt")->icon().isNull());
     QVERIFY(!Control<QToolButton>(form, "ReSpBt")->icon().isNull());
     QCOMPARE(Control<QPushButton>(form, "Film")->text(), QStringLiteral("'&Film'"));
@@ -257,6 +266,7 @@ void PhotoWindowTest::stepping() {
         QTest::mouseClick(Control<QToolButton>(form, button), Qt::LeftButton);
         QCOMPARE(form.PhotoIndex(), indexes[i]);
         QCOMPARE(LabelText(form), labels[i]);
+        QCOMPARE(SpokenLabel(form), labels[i]);
         const int index = indexes[i];
         const QImage expected = index >= 0 && index < count ? photos[index] : BlankPicture();
         QCOMPARE(form.Picture(), expected);

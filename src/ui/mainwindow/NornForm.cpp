@@ -177,9 +177,17 @@ void TNornForm::createFamilyPage() {
     PopupMenu1 = Named(new QMenu(this), "PopupMenu1");
     Mutter1 = NamedAction(PopupMenu1, "Mutter1");
     Vater1 = NamedAction(PopupMenu1, "Vater1");
+    // It opens on the page and on its relation lists, which cover most of it.
     NornSheet->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(NornSheet, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(NornSheet->mapToGlobal(at)); });
+    for (NameListBox* relations : {MumList, DadList, PartnerList, ChildList, SisterList}) {
+        relations->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(relations, &QWidget::customContextMenuRequested, this,
+                [this, relations](const QPoint& at) {
+                    PopupMenu1->popup(relations->viewport()->mapToGlobal(at));
+                });
+    }
 }
 
 void TNornForm::createTreePage() {

@@ -106,7 +106,9 @@ void TFotoForm::createControls() {
     QPalette labelColors = AnzLabel->palette();
     labelColors.setColor(QPalette::WindowText, Qt::red);
     AnzLabel->setPalette(labelColors);
-    AnzLabel->setAccessibleName(Pick(Texts::PhotoNumber, isGerman_));
+    // Screen readers speak the shown number as the label's name (a fixed
+    // name would hide it); what the number is goes into the description.
+    AnzLabel->setAccessibleDescription(Pick(Texts::PhotoNumber, isGerman_));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
