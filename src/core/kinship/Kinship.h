@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/data/NornRecord.h"
+#include "core/kinship/Pedigree.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace sippora {
+
+// Kinship and inbreeding of the norns of one table.
+//
+// The coefficient of kinship f(a, b) is the chance that a gene drawn from a
+// and one drawn from b at the same place are copies of one ancestral gene;
+// a child of a and b has Wright's coefficient of inbreeding F = f(a, b).
+// Founders and norns with an unknown parent have F = 0.
+//
+// Computed by the method of Meuwissen and Luo: with A = L D L' (A twice the
+// kinships, L the share of each ancestor's genes in each norn, D the
+// variance each norn adds of its own), f(a, b) = 1/2 * sum over the common
+// ancestors j of L(a, j) L(b, j) D(j). One such sum walks only the ancestors
+// of a and b, children before parents, and never the paths between them,
+// which grow as 2^generations in inbred worlds. The table's coefficients
+// of inbreeding are filled parents first, one walk per couple (full
+// siblings share theirs).
+//
+// Positions are those of NornTable, counted from 0. The object reads the
+// table only when it is built; build it anew when parent monikers change.
+// Not thread-safe: the walks share scratch space.
+class Kinship {
+public:
+    Kinship() = default;
+    explicit Kinship(const std::vector<NornRecord>& NornTable);
+
+    const Pedigree& pedigree() const { return pedigree_; }
+
+    // F of every norn, in table order.
+    const std::vector<double>& inbreeding() const { return inbreeding_; }
+    double inbreeding(std::uint32_t norn) const { return inbreeding_[norn]; }
+
+    // f(a, b): the F a child of the two would have. f(a, a) = (1 + F(a)) / 2.
+    double kinship(std::uint32_t a, std::uint32_t b) const;
+
+    // f(a, x) for every norn x, in table order, in one walk over the table.
+    std::vector<double> kinshipWithEveryNorn(std::uint32_t a) const;
+
+    // Wright's coefficient of relationship, 2 f(a, b) / sqrt((1 + F(a)) (1 + F(b))):
+    // 1/2 for parent and child or full siblings of unrelated parents, 1 for a
+    // norn and itself, 0 for norns without a common ancestor.
+    double relationship(std::uint32_t a, std::uint32_t b) const;
+
+private:
+    // Adds `share` of a's genes (L[a]) and of b's (M[b]) and walks the
+    // ancestors of both down from the youngest, passing each one's shares on
+    // to its parents. visit(j, L[j], M[j]) is called once per ancestor-or-self
+    // of a or b, children before parents; the scratch is clean afterwards.
+    template <typename Visit>
+    void walkAncestors(std::uint32_t a, std::uint32_t b, Visit visit) const;
+
+    Pedigree pedigree_;
+    std::vector<double> inbreeding_;
+    // D(j) = 1/2 - (F(mother) + F(father)) / 4, an unknown parent's F taken as -1.
+    std::vector<double> ownVariance_;
+
+    mutable std::vector<double> shareA_, shareB_;
+    mutable std::vector<std::uint32_t> seen_;
+    mutable std::uint32_t stamp_ = 0;
+    mutable std::vector<std::uint32_t> found_, sorted_, stack_, depthStart_;
+};
+
+} // namespace sippora
