@@ -7,7 +7,8 @@
 //                            take as reference (minutes: run once)
 //   ReadAndMarkAlbum         the album's bytes to its names and their marks on
 //                            a freshly read table (the read not timed)
-// and the indexed passes alone on tables made to be their worst cases.
+// and the indexed passes alone on tables made to be their worst cases, and
+// on monikers crafted to share one slot of a table under a fixed hash.
 
 #include "core/data/AlbumMarks.h"
 #include "core/data/FamilyLinking.h"
@@ -138,6 +139,32 @@ std::vector<NornRecord> oneFamilyTable() {
     return table;
 }
 
+// Inverse of MurmurHash3's 64-bit finaliser: monikers whose fixed hash has
+// its low 20 bits zero, as a crafted register could hold.
+std::uint64_t unmix(std::uint64_t h) {
+    h ^= h >> 33;
+    h *= 0x9cb4b2f8129337dbULL;
+    h ^= h >> 33;
+    h *= 0x4f74430c22a54005ULL;
+    return h ^ (h >> 33);
+}
+
+std::vector<NornRecord> craftedMonikerTable() {
+    std::vector<NornRecord> table(MostNorns);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const std::uint64_t word = unmix(std::uint64_t(i + 1) << 20) ^ 8;
+        std::string moniker(8, '\0');
+        for (std::size_t b = 0; b < 8; ++b)
+            moniker[b] = static_cast<char>(word >> (8 * b));
+        NornRecord& r = table[i];
+        r.Name = "Norn";
+        r.Moniker = moniker;
+        r.MotherMoniker = table[i / 2].Moniker;
+        r.FatherMoniker = table[i / 3].Moniker;
+    }
+    return table;
+}
+
 void runPass(benchmark::State& state, const std::vector<NornRecord>& start, Pass pass) {
     for (auto _ : state) {
         state.PauseTiming();
@@ -156,6 +183,10 @@ void LevelSiblingsOneFamily(benchmark::State& state) {
     runPass(state, oneFamilyTable(), LevelSiblings);
 }
 
+void LinkParentsCraftedMonikers(benchmark::State& state) {
+    runPass(state, craftedMonikerTable(), LinkParents);
+}
+
 BENCHMARK(ReadRegisterBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadMarkAndLink)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadAndMarkAlbum)->Unit(benchmark::kMillisecond);
@@ -163,6 +194,7 @@ BENCHMARK(LinkingPassesOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadMarkAndLinkPairwise)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(LinkParentsOneMoniker)->Unit(benchmark::kMillisecond);
 BENCHMARK(LevelSiblingsOneFamily)->Unit(benchmark::kMillisecond);
+BENCHMARK(LinkParentsCraftedMonikers)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace sippora

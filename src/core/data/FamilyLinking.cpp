@@ -3,6 +3,7 @@
 #include "core/text/TextIdTable.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -73,19 +74,19 @@ LinkInput readLinkInput(const std::vector<NornRecord>& table) {
     input.father.resize(count);
     input.start.resize(count);
     TextIdTable ids(count + 16);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + PrefetchDistance < count) {
-            const NornRecord& ahead = table[i + PrefetchDistance];
-            ids.prefetch(ahead.Moniker);
-            ids.prefetch(ahead.MotherMoniker);
-            ids.prefetch(ahead.FatherMoniker);
-        }
-        const NornRecord& record = table[i];
-        input.own[i] = ids.add(record.Moniker);
-        input.mother[i] = ids.add(record.MotherMoniker);
-        input.father[i] = ids.add(record.FatherMoniker);
-        input.start[i] = record.Generation;
-    }
+    // Each record's three monikers in turn, each hashed once.
+    const std::array<std::string NornRecord::*, 3> fields = {
+        &NornRecord::Moniker, &NornRecord::MotherMoniker, &NornRecord::FatherMoniker};
+    const std::array<std::vector<std::uint32_t>*, 3> columns = {&input.own, &input.mother,
+                                                                &input.father};
+    ids.sweep(
+        3 * count,
+        [&](std::size_t at) -> std::string_view { return table[at / 3].*fields[at % 3]; },
+        [&](std::size_t at, std::string_view text, const TextIdTable::Key& key) {
+            (*columns[at % 3])[at / 3] = ids.add(text, key);
+        });
+    for (std::size_t i = 0; i < count; ++i)
+        input.start[i] = table[i].Generation;
     input.distinct = ids.size();
     return input;
 }

@@ -1,5 +1,7 @@
 #include "core/family/FamilyIndex.h"
 
+#include "core/text/KeyedTextHash.h"
+
 #include <algorithm>
 #include <unordered_map>
 #include <utility>
@@ -8,8 +10,9 @@ namespace sippora {
 
 namespace {
 
+// Keyed per run, so that a register cannot choose texts that share a chain.
 std::uint64_t HashOf(std::string_view text) {
-    return std::hash<std::string_view>{}(text);
+    return KeyedTextHash(text);
 }
 
 } // namespace

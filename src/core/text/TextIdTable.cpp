@@ -9,7 +9,7 @@ void TextIdTable::grow() {
     for (const Slot& slot : old) {
         if (slot.id == NoId)
             continue;
-        std::size_t at = mix(slot.word ^ texts_[slot.id].size()) & mask;
+        std::size_t at = hashOf(slot) & mask;
         while (slots_[at].id != NoId)
             at = (at + 1) & mask;
         slots_[at] = slot;

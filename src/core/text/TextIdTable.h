@@ -1,12 +1,13 @@
 #pragma once
 
+#include "core/text/KeyedTextHash.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -29,24 +30,28 @@ namespace sippora {
 // Only a longer text whose word matches is compared with the text it stands
 // for. A Key holds what a lookup works out from the text alone; a caller that
 // prefetches a text's slot some texts ahead keeps the Key for the lookup.
+//
+// The hash is keyed per run (KeyedTextHash): the texts come from files, and
+// a file that could choose texts sharing a slot would make every lookup a
+// walk over all of them.
 class TextIdTable {
 public:
     static constexpr std::uint32_t NoId = std::numeric_limits<std::uint32_t>::max();
 
     struct Key {
         Key() = default;
-        explicit Key(std::string_view text) : inWord(text.size() <= sizeof word) {
+        explicit Key(std::string_view text)
+            : hash(KeyedTextHash(text)), inWord(text.size() <= sizeof word) {
             if (inWord) {
                 if (!text.empty())
                     std::memcpy(&word, text.data(), text.size());
             } else {
-                word = std::hash<std::string_view>{}(text);
+                word = hash;
             }
-            hash = mix(word ^ text.size());
         }
 
-        std::uint64_t word = 0;
         std::uint64_t hash = 0;
+        std::uint64_t word = 0;
         bool inWord = true;
     };
 
@@ -118,16 +123,13 @@ private:
         std::uint32_t id = NoId;
     };
 
-    // The finaliser of MurmurHash3, so that every bit of the word reaches the
-    // low bits that pick the slot (monikers differ only in a few bits of each
-    // byte: they are hex digits).
-    static std::uint64_t mix(std::uint64_t h) {
-        h ^= h >> 33;
-        h *= 0xff51afd7ed558ccdULL;
-        h ^= h >> 33;
-        h *= 0xc4ceb9fe1a85ec53ULL;
-        h ^= h >> 33;
-        return h;
+    // A placed text's hash, worked out again from its slot.
+    static std::uint64_t hashOf(const Slot& slot) {
+        if (slot.length > sizeof slot.word)
+            return slot.word;
+        char bytes[sizeof slot.word];
+        std::memcpy(bytes, &slot.word, sizeof bytes);
+        return KeyedTextHash(std::string_view(bytes, slot.length));
     }
 
     // The slot holding the text, or the empty slot where it belongs. Half the
