@@ -31,11 +31,12 @@ double WholeTickStep(double highest) {
 
 } // namespace
 
-QtStatisticsChart::QtStatisticsChart(QWidget* parent) : QChartView(parent) {
-    auto* chart = new QChart;
+// The chart is handed to the view's constructor: a view made without one
+// makes its own, and setChart() would only release that one, not delete it.
+QtStatisticsChart::QtStatisticsChart(QWidget* parent) : QChartView(new QChart, parent) {
+    QChart* chart = this->chart();
     chart->setMargins(QMargins(2, 2, 2, 2));
     chart->legend()->setAlignment(Qt::AlignBottom);
-    setChart(chart);
     setRenderHint(QPainter::Antialiasing);
 
     series_ = new QBarSeries;
