@@ -1,8 +1,10 @@
 #include "platform/sound/WavPlayingTime.h"
 
+#include "support/FifoInPlace.h"
 #include "support/WavBytes.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -37,6 +39,17 @@ TEST(WavPlayingTime, FromTheHeader) {
         EXPECT_EQ(wavPlayingTime(path), c.expected) << c.label;
     }
     EXPECT_EQ(wavPlayingTime(dir.filePath("missing.wav")), std::nullopt);
+}
+
+TEST(WavPlayingTime, NothingButARegularFileIsASound) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.wav"));
+    EXPECT_EQ(wavPlayingTime(dir.filePath("folder.wav")), std::nullopt);
+
+    testing::FifoInPlace fifo(dir.filePath("fifo.wav").toStdString());
+    ASSERT_TRUE(fifo.made());
+    EXPECT_EQ(wavPlayingTime(dir.filePath("fifo.wav")), std::nullopt);
+    EXPECT_FALSE(fifo.readerWaited());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/registry/WineRegistry.h"
 
+#include "support/FifoInPlace.h"
 #include "support/TempWinePrefix.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,16 @@ TEST(WineRegistry, MissingKeyOrPrefix) {
     WineRegistry nowhere(prefix.path() + QStringLiteral("/no-such-prefix"));
     EXPECT_FALSE(nowhere.GameKeyExists());
     EXPECT_EQ(nowhere.ReadGameDirectory("Main Directory"), "");
+}
+
+TEST(WineRegistry, AFifoInPlaceOfSystemRegIsNoRegistryAndNoWait) {
+    TempWinePrefix prefix;
+    testing::FifoInPlace fifo(prefix.root() + "/system.reg");
+    ASSERT_TRUE(fifo.made());
+    WineRegistry registry(prefix.path());
+    EXPECT_FALSE(registry.GameKeyExists());
+    EXPECT_EQ(registry.ReadGameDirectory("Main Directory"), "");
+    EXPECT_FALSE(fifo.readerWaited());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/registry/WineRegistry.h"
 
 #include "core/text/Windows1252.h"
+#include "platform/files/RegularFile.h"
 #include "platform/registry/GameRegistryKey.h"
 #include "platform/registry/SystemRegKey.h"
 
@@ -12,8 +13,8 @@ WineRegistry::WineRegistry(QString prefixDirectory)
     : systemRegPath_(prefixDirectory + QStringLiteral("/system.reg")) {}
 
 std::optional<SystemRegKey> WineRegistry::readGameKey() const {
-    QFile file(systemRegPath_);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!openRegularFileForReading(file, systemRegPath_)) {
         return std::nullopt;
     }
     const QByteArray text = file.readAll();

@@ -1,5 +1,7 @@
 #include "platform/sound/WavPlayingTime.h"
 
+#include "platform/files/RegularFile.h"
+
 #include <cstdint>
 #include <QFile>
 #include <QtEndian>
@@ -22,8 +24,8 @@ std::uint16_t le16(const char* p) {
 } // namespace
 
 std::optional<std::chrono::milliseconds> wavPlayingTime(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!openRegularFileForReading(file, path)) {
         return std::nullopt;
     }
     const QByteArray riff = file.read(12);
