@@ -60,6 +60,30 @@ TEST_F(HostPathMapping, DriveLettersAndCaseInsensitiveComponents) {
     }
 }
 
+// Windows and Wine stop ".." at the root of the drive; the mapped path never
+// leaves the drive's folder, however the components climb.
+TEST_F(HostPathMapping, DotDotStopsAtTheRoot) {
+    const std::string c = prefix.root() + "/dosdevices/c:";
+    const std::string game = c + "/Program Files/Kreat\xC3\xBCren";
+    const std::string unc = prefix.root() + "/dosdevices/unc/server/share";
+    const struct {
+        const char* label;
+        std::string windowsPath;
+        std::string hostPath;
+    } cases[] = {
+        {"AboveTheDriveRoot", "C:\\..\\..\\outside\\", c + "/outside"},
+        {"UpFromAFolderAndOut", "C:\\Program Files\\..\\..\\..\\etc\\passwd", c + "/etc/passwd"},
+        {"UpAndDownAgainFindsTheFile",
+         "C:\\Program Files\\Nirgends\\..\\kreat\xFCren\\.\\palette.dta", game + "/PALETTE.DTA"},
+        {"RootedOnDriveC", "\\..\\..\\Both\\name", c + "/Both/name"},
+        {"UncStaysInItsShare", "\\\\SERVER\\Share\\..\\..\\..\\data", unc + "/Data"},
+        {"OnlyDotDots", "C:\\..\\..", c},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(map(c.windowsPath), c.hostPath) << c.label;
+    }
+}
+
 TEST_F(HostPathMapping, RelativePathsStartAtTheCurrentDirectory) {
     const std::string previous = std::filesystem::current_path();
     ASSERT_EQ(::chdir((prefix.root() + "/drive_c/Program Files").c_str()), 0);

@@ -4,10 +4,12 @@
 
 #include "core/text/Windows1252.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <sys/stat.h>
 #include <utility>
+#include <vector>
 
 namespace sippora {
 namespace {
@@ -53,9 +55,11 @@ HostPathMapper::HostPathMapper(std::string winePrefix) : winePrefix_(std::move(w
 
 std::string HostPathMapper::toHostPath(const std::string& windowsPath) const {
     std::string_view rest = windowsPath;
-    std::string root; // empty: relative to the current directory
+    std::string root;                // empty: relative to the current directory
+    std::size_t fixedComponents = 0; // the server and share of a UNC path
     if (rest.starts_with("\\\\")) {
         root = winePrefix_ + "/dosdevices/unc";
+        fixedComponents = 2;
         rest.remove_prefix(2);
     } else if (!rest.empty() && rest.front() == '/') {
         root = "/";
@@ -66,8 +70,23 @@ std::string HostPathMapper::toHostPath(const std::string& windowsPath) const {
         root = winePrefix_ + "/dosdevices/c:";
     }
 
-    std::string path = root;
-    bool resolving = true; // false once a component was not found
+    // The components below the root, as found on the disk where they exist.
+    // "." stays and ".." goes up, but never above the root: Windows and Wine
+    // resolve them in the text and stop at the drive's root, so a path never
+    // leaves its drive. Symbolic links met on the way (dosdevices/c: and the
+    // prefix's own) are left to the file system.
+    std::vector<std::string> components;
+    std::size_t found = 0; // components[0, found) exist; no lookup below a missing one
+    const auto joined = [&] {
+        std::string path = root;
+        for (const std::string& component : components) {
+            if (!path.empty() && path.back() != '/') {
+                path += '/';
+            }
+            path += component;
+        }
+        return path;
+    };
     while (!rest.empty()) {
         std::size_t end = 0;
         while (end < rest.size() && !isSeparator(rest[end])) {
@@ -75,23 +94,27 @@ std::string HostPathMapper::toHostPath(const std::string& windowsPath) const {
         }
         const std::string component = Windows1252ToUtf8(rest.substr(0, end));
         rest.remove_prefix(end < rest.size() ? end + 1 : end);
-        if (component.empty()) {
+        if (component.empty() || component == ".") {
             continue;
         }
-        std::string name = component;
-        if (resolving && component != "." && component != "..") {
-            if (auto found = findEntry(path.empty() ? "." : path, component)) {
-                name = std::move(*found);
-            } else {
-                resolving = false;
+        if (component == "..") {
+            if (components.size() > fixedComponents) {
+                components.pop_back();
+                found = std::min(found, components.size());
+            }
+            continue;
+        }
+        if (found == components.size()) {
+            const std::string directory = joined();
+            if (auto entry = findEntry(directory.empty() ? "." : directory, component)) {
+                components.push_back(std::move(*entry));
+                ++found;
+                continue;
             }
         }
-        if (!path.empty() && path.back() != '/') {
-            path += '/';
-        }
-        path += name;
+        components.push_back(component);
     }
-    return path;
+    return joined();
 }
 
 QString HostPathMapper::toQtPath(const std::string& windowsPath) const {

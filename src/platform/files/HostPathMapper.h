@@ -17,7 +17,10 @@ namespace sippora {
 // then case-insensitively among the folder's entries (Unicode case folding,
 // so "PALETTE.DTA" finds palette.dta and "KREATÜREN" finds Kreatüren); the
 // result is UTF-8. A component that does not exist is kept as written, so the
-// open that follows fails as Windows would.
+// open that follows fails as Windows would. "." and ".." are resolved in the
+// text and stop at the root, as on Windows: "C:\\..\\..\\x" is C:\\x, and
+// a path on a drive never leaves the drive's folder (a UNC path never leaves
+// its share, a relative one the current directory).
 //
 // On Windows the path is used as it is.
 class HostPathMapper {
