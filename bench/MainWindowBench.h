@@ -84,6 +84,15 @@ struct Window {
     TNornForm form;
 };
 
+// A control of the main window by its design name.
+template <typename Control> Control* ControlOf(TNornForm& form, const char* name) {
+    auto* control = form.findChild<Control*>(QString::fromLatin1(name));
+    if (control == nullptr) {
+        qFatal("the main window has no control %s", name);
+    }
+    return control;
+}
+
 // One window over Huge for all runs of an executable: building it takes far
 // longer than most of what is measured on it. It is never destroyed, so that
 // it does not outlive the QApplication's end in a static destructor.

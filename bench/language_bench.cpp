@@ -16,6 +16,7 @@
 #include "ui/statistics/StatisticsPage.h"
 
 #include <benchmark/benchmark.h>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 
@@ -28,7 +29,7 @@ TNornForm& HugeWindow() {
 
 // Switches to the other language and lets the window repaint.
 void SwitchOnce(TNornForm& form) {
-    (form.IsGerman ? form.English1 : form.Deutsch1)->trigger();
+    form.SwitchLanguage(!form.isGerman());
     form.repaint();
     QApplication::processEvents();
 }
@@ -38,15 +39,15 @@ void Switches(benchmark::State& state, TNornForm& form) {
     for (auto _ : state) {
         SwitchOnce(form);
     }
-    if (!form.IsGerman) {
+    if (!form.isGerman()) {
         SwitchOnce(form);
     }
-    state.counters["norns"] = static_cast<double>(form.Data.NornCount());
+    state.counters["norns"] = static_cast<double>(form.data().NornCount());
 }
 
 void SwitchOnFamilyPage(benchmark::State& state) {
     TNornForm& form = HugeWindow();
-    form.NornFamilie1Click();
+    bench::ControlOf<QAction>(form, "NornFamilie1")->trigger();
     Switches(state, form);
 }
 
@@ -54,21 +55,23 @@ void SwitchOnTreePage(benchmark::State& state) {
     TNornForm& form = HugeWindow();
     // The deepest norn: the tree page opens with its node selected.
     std::int32_t deepest = 1;
-    for (std::int32_t i = 1; i <= form.Data.NornCount(); ++i) {
-        if (form.Data.NornTable[i - 1].Generation >= form.Data.NornTable[deepest - 1].Generation) {
+    for (std::int32_t i = 1; i <= form.data().NornCount(); ++i) {
+        if (form.data().NornTable[i - 1].Generation >=
+            form.data().NornTable[deepest - 1].Generation) {
             deepest = i;
         }
     }
-    form.ShowFamily(deepest);
-    form.Stammbaum1Click();
+    form.ShowNorn(form.data().Record(deepest).Name);
+    bench::ControlOf<QAction>(form, "Stammbaum1")->trigger();
     Switches(state, form);
 }
 
 void SwitchOnStatisticsPage(benchmark::State& state) {
     TNornForm& form = HugeWindow();
-    form.Statistik1Click();
-    form.StatistikPage->Combo->setCurrentIndex(static_cast<int>(state.range(0)));
-    form.ComboChange();
+    bench::ControlOf<QAction>(form, "Statistik1")->trigger();
+    auto* page = bench::ControlOf<StatisticsPage>(form, "StatistikPage");
+    page->Combo->setCurrentIndex(static_cast<int>(state.range(0)));
+    page->ComboChange();
     Switches(state, form);
 }
 

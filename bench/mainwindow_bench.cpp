@@ -4,7 +4,7 @@
 //                       share of FormCreate), for comparison
 //   CreateAndShow       FormCreate and FormShow until the first family page
 //                       has been painted (also on a fresh, empty register)
-//   ClickName           a click on a name: ShowNornByName with the names of
+//   ClickName           a click on a name: ShowNorn with the names of
 //                       norns spread over the table, until painted
 //   SwitchOrder         CheckBox on and off (each switch is one iteration);
 //                       goal: each switch within 100 ms
@@ -21,7 +21,9 @@
 
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <string>
 
@@ -55,7 +57,7 @@ void CreateAndShow(benchmark::State& state, FakeGameFiles& files) {
         auto window = std::make_unique<Window>(files);
         // Until the family page is drawn.
         window->form.repaint();
-        benchmark::DoNotOptimize(window->form.CurrentName.data());
+        benchmark::DoNotOptimize(window->form.currentName().data());
         state.PauseTiming();
         window.reset();
         state.ResumeTiming();
@@ -72,11 +74,10 @@ void CreateAndShowEmpty(benchmark::State& state) {
 
 void ClickName(benchmark::State& state) {
     Window& w = HugeWindow();
-    const auto& table = w.form.Data.NornTable;
+    const auto& table = w.form.data().NornTable;
     std::size_t next = 0;
     for (auto _ : state) {
-        w.form.NornEdit->setText(FromGameText(table[next].Name));
-        w.form.ShowNornByName();
+        w.form.ShowNorn(table[next].Name);
         w.form.repaint();
         next = (next + 7919) % table.size();
     }
@@ -84,19 +85,22 @@ void ClickName(benchmark::State& state) {
 
 void SwitchOrder(benchmark::State& state) {
     Window& w = HugeWindow();
+    auto* order = bench::ControlOf<QCheckBox>(w.form, "CheckBox");
     for (auto _ : state) {
-        w.form.CheckBox->setChecked(!w.form.CheckBox->isChecked());
+        order->setChecked(!order->isChecked());
     }
-    w.form.CheckBox->setChecked(false);
+    order->setChecked(false);
 }
 
 void Search(benchmark::State& state, bool hit) {
     Window& w = HugeWindow();
-    const std::string last = w.form.Data.NornTable.back().Name;
+    const std::string last = w.form.data().NornTable.back().Name;
     const QString text = hit ? FromGameText(last) : QStringLiteral("no norn is called so");
+    auto* edit = bench::ControlOf<QLineEdit>(w.form, "NornEdit");
     for (auto _ : state) {
-        w.form.NornEdit->setText(text);
-        w.form.NornEditKeyPress();
+        edit->setText(text);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
     }
 }
 

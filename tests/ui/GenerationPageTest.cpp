@@ -1,10 +1,13 @@
 // The generation page, the page changes and following a click in the tree.
 
 #include "ui/common/NameListBox.h"
+#include "ui/statistics/StatisticsPage.h"
+#include "ui/support/MainWindowControls.h"
 #include "ui/support/MainWindowFixture.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
@@ -54,7 +57,7 @@ private slots:
     void enteringThePageFollowsNornList();
     void alikeNamesFollowTheFirstInTableOrder();
     void nothingToFollowWithoutASelection();
-    void statisticsPageHookRunsOnEveryEntry();
+    void everyEntryOfTheStatisticsPageStartsWithTheFirst();
     void treeClickShowsTheNodesNorn_data();
     void treeClickShowsTheNodesNorn();
 };
@@ -72,12 +75,13 @@ void GenerationPageTest::itemsListTheirGeneration() {
     QFETCH(QStringList, names);
     MainWindowFixture f(Lineage(12));
     TNornForm& form = f.form();
-    QCOMPARE(form.Data.MaxGeneration, 12);
-    QCOMPARE(form.ListView1->model()->rowCount(), 12);
-    QCOMPARE(form.ListView1->model()->index(11, 0).data().toString(), QStringLiteral("12.Gen"));
-    form.PageControl1->setCurrentWidget(form.GenSheet);
-    ClickRow(form.ListView1, item);
-    QCOMPARE(Entries(form.GenList), names);
+    MainWindowControls ui(form);
+    QCOMPARE(form.data().MaxGeneration, 12);
+    QCOMPARE(ui.ListView1->model()->rowCount(), 12);
+    QCOMPARE(ui.ListView1->model()->index(11, 0).data().toString(), QStringLiteral("12.Gen"));
+    ui.PageControl1->setCurrentWidget(ui.GenSheet);
+    ClickRow(ui.ListView1, item);
+    QCOMPARE(Entries(ui.GenList), names);
     // The family page is not redrawn by a click on an item.
     QCOMPARE(form.windowTitle(), QStringLiteral("Sippora/Gen1a"));
 }
@@ -85,15 +89,16 @@ void GenerationPageTest::itemsListTheirGeneration() {
 void GenerationPageTest::deepRegistersGetTheMessage() {
     MainWindowFixture f(Lineage(100));
     TNornForm& form = f.form();
-    QCOMPARE(form.Data.MaxGeneration, 100);
-    form.PageControl1->setCurrentWidget(form.GenSheet);
+    MainWindowControls ui(form);
+    QCOMPARE(form.data().MaxGeneration, 100);
+    ui.PageControl1->setCurrentWidget(ui.GenSheet);
     QCOMPARE(f.dialogs.texts(),
              QStringList{"Bitte kontaktieren Sie den Entwickler des Programms!"});
-    form.IsGerman = false;
-    ClickRow(form.ListView1, 4);
+    form.SwitchLanguage(false);
+    ClickRow(ui.ListView1, 4);
     QCOMPARE(f.dialogs.texts().last(),
              QStringLiteral("Please contact the author of this program!"));
-    QCOMPARE(form.GenList->count(), 0);
+    QCOMPARE(ui.GenList->count(), 0);
 }
 
 void GenerationPageTest::genListClickShowsTheClickedNorn_data() {
@@ -109,35 +114,37 @@ void GenerationPageTest::genListClickShowsTheClickedNorn() {
     MainWindowFixture f(
         {{"Zed", "z0000001", "", ""}, {"Ann", "a0000001", "", ""}, {"Anna", "a0000002", "", ""}});
     TNornForm& form = f.form();
-    form.CheckBox->setChecked(alphabetical);
-    form.Generation1Click();
-    QCOMPARE(form.PageControl1->currentWidget(), form.GenSheet);
-    QCOMPARE(Entries(form.GenList), (QStringList{"Zed", "Ann", "Anna"}));
-    ClickRow(form.GenList, 2);
+    MainWindowControls ui(form);
+    ui.CheckBox->setChecked(alphabetical);
+    ui.Generation1->trigger();
+    QCOMPARE(ui.PageControl1->currentWidget(), ui.GenSheet);
+    QCOMPARE(Entries(ui.GenList), (QStringList{"Zed", "Ann", "Anna"}));
+    ClickRow(ui.GenList, 2);
     QCOMPARE(form.windowTitle(), QStringLiteral("Sippora/Anna"));
-    QCOMPARE(form.CurrentMoniker, std::string("a0000002"));
-    QCOMPARE(SelectedText(form.NornList), QStringLiteral("Anna"));
-    QCOMPARE(form.PageControl1->currentWidget(), form.GenSheet);
+    QCOMPARE(form.currentMoniker(), std::string("a0000002"));
+    QCOMPARE(SelectedText(ui.NornList), QStringLiteral("Anna"));
+    QCOMPARE(ui.PageControl1->currentWidget(), ui.GenSheet);
 }
 
 void GenerationPageTest::enteringThePageFollowsNornList() {
     MainWindowFixture f(Lineage(4));
     TNornForm& form = f.form();
+    MainWindowControls ui(form);
     // Gen3b: in table order entry 5 is record 6.
-    form.NornList->selectRow(5);
-    form.Generation1Click();
-    QCOMPARE(SelectedText(form.ListView1), QStringLiteral("3.Gen"));
-    QCOMPARE(Entries(form.GenList), (QStringList{"Gen3a", "Gen3b"}));
-    QCOMPARE(SelectedText(form.GenList), QStringLiteral("Gen3b"));
-    QCOMPARE(form.CurrentName, std::string("Gen3b"));
+    ui.NornList->selectRow(5);
+    ui.Generation1->trigger();
+    QCOMPARE(SelectedText(ui.ListView1), QStringLiteral("3.Gen"));
+    QCOMPARE(Entries(ui.GenList), (QStringList{"Gen3a", "Gen3b"}));
+    QCOMPARE(SelectedText(ui.GenList), QStringLiteral("Gen3b"));
+    QCOMPARE(form.currentName(), std::string("Gen3b"));
     // CurrentName follows NornList, the family page is not redrawn.
     QCOMPARE(form.windowTitle(), QStringLiteral("Sippora/Gen1a"));
-    QVERIFY(form.ListView1->hasFocus());
+    QVERIFY(ui.ListView1->hasFocus());
 
     // Picking a norn in NornList while the page is open follows it too.
-    ClickRow(form.NornList, 1);
-    QCOMPARE(SelectedText(form.ListView1), QStringLiteral("1.Gen"));
-    QCOMPARE(SelectedText(form.GenList), QStringLiteral("Gen1b"));
+    ClickRow(ui.NornList, 1);
+    QCOMPARE(SelectedText(ui.ListView1), QStringLiteral("1.Gen"));
+    QCOMPARE(SelectedText(ui.GenList), QStringLiteral("Gen1b"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Sippora/Gen1b"));
 }
 
@@ -149,83 +156,95 @@ void GenerationPageTest::alikeNamesFollowTheFirstInTableOrder() {
     norns.push_back({"Twin", "t0000002", Moniker(2), ""});
     MainWindowFixture f(norns);
     TNornForm& form = f.form();
-    QCOMPARE(form.Data.Record(11).Generation, 5);
-    QCOMPARE(form.Data.Record(12).Generation, 2);
-    form.CheckBox->setChecked(true);
-    form.NornList->selectRow(form.NornList->names().firstEqual("Twin") + 1);
-    form.Generation1Click();
-    QCOMPARE(SelectedText(form.ListView1), QStringLiteral("5.Gen"));
-    QCOMPARE(SelectedText(form.GenList), QStringLiteral("Twin"));
+    MainWindowControls ui(form);
+    QCOMPARE(form.data().Record(11).Generation, 5);
+    QCOMPARE(form.data().Record(12).Generation, 2);
+    ui.CheckBox->setChecked(true);
+    ui.NornList->selectRow(ui.NornList->names().firstEqual("Twin") + 1);
+    ui.Generation1->trigger();
+    QCOMPARE(SelectedText(ui.ListView1), QStringLiteral("5.Gen"));
+    QCOMPARE(SelectedText(ui.GenList), QStringLiteral("Twin"));
 }
 
 void GenerationPageTest::nothingToFollowWithoutASelection() {
     MainWindowFixture f(Lineage(3));
     TNornForm& form = f.form();
-    form.NornList->clearListSelection();
-    form.Generation1Click();
-    QCOMPARE(form.ListView1->selectionModel()->selectedIndexes().size(), 0);
-    QCOMPARE(form.GenList->count(), 0);
-    QCOMPARE(form.CurrentName, std::string("Gen1a"));
+    MainWindowControls ui(form);
+    ui.NornList->clearListSelection();
+    ui.Generation1->trigger();
+    QCOMPARE(ui.ListView1->selectionModel()->selectedIndexes().size(), 0);
+    QCOMPARE(ui.GenList->count(), 0);
+    QCOMPARE(form.currentName(), std::string("Gen1a"));
     QVERIFY(f.dialogs.shown.empty());
 }
 
-void GenerationPageTest::statisticsPageHookRunsOnEveryEntry() {
+void GenerationPageTest::everyEntryOfTheStatisticsPageStartsWithTheFirst() {
     MainWindowFixture f(Lineage(2));
     TNornForm& form = f.form();
-    int entered = 0;
-    form.EnterStatisticsPage = [&] { ++entered; };
-    form.Statistik1Click();
-    QCOMPARE(form.PageControl1->currentWidget(), form.Statistik);
-    form.NornFamilie1Click();
-    QCOMPARE(form.PageControl1->currentWidget(), form.NornSheet);
-    form.PageControl1->setCurrentWidget(form.Statistik);
-    QCOMPARE(entered, 2);
-    // Opening a page from code raises no second change.
-    form.Statistik1->trigger();
-    QCOMPARE(entered, 3);
+    MainWindowControls ui(form);
+    QComboBox* combo = ui.StatistikPage->Combo;
+    // Every entry, by the menu or by the page's tab, starts with the first
+    // statistic again.
+    ui.Statistik1->trigger();
+    QCOMPARE(ui.PageControl1->currentWidget(), ui.Statistik);
+    QCOMPARE(combo->currentIndex(), 0);
+    combo->setCurrentIndex(3);
+    ui.NornFamilie1->trigger();
+    QCOMPARE(ui.PageControl1->currentWidget(), ui.NornSheet);
+    ui.PageControl1->setCurrentWidget(ui.Statistik);
+    QCOMPARE(combo->currentIndex(), 0);
+    combo->setCurrentIndex(3);
+    ui.Statistik1->trigger();
+    QCOMPARE(combo->currentIndex(), 0);
 }
 
 void GenerationPageTest::treeClickShowsTheNodesNorn_data() {
+    QTest::addColumn<bool>("english");
     QTest::addColumn<QString>("node");
     QTest::addColumn<bool>("showsNorn");
     QTest::addColumn<QString>("shows");
-    QTest::newRow("plain name") << "Bo" << true << "Bo";
-    QTest::newRow("shorter entry above") << "Bob" << true << "Bob";
-    QTest::newRow("suffixed node") << "Bo (Vater?)" << true << "Bo";
-    QTest::newRow("empty name at the top level") << "" << true << "";
-    QTest::newRow("empty name under the unknown parents") << " (Eltern?)" << true << "";
-    QTest::newRow("unknown parents node") << "?" << false << "";
+    QTest::newRow("plain name") << false << "Bo" << true << "Bo";
+    QTest::newRow("shorter entry above") << false << "Bob" << true << "Bob";
+    QTest::newRow("suffixed node") << false << "Bo (Vater?)" << true << "Bo";
+    // Without its suffix the text would first contain the entry B above.
+    QTest::newRow("English suffixed node") << true << "Bo (father?)" << true << "Bo";
+    QTest::newRow("empty name at the top level") << false << "" << true << "";
+    QTest::newRow("empty name under the unknown parents") << false << " (Eltern?)" << true << "";
+    QTest::newRow("empty name under the unknown parents, English")
+        << true << " (parents?)" << true << "";
+    QTest::newRow("unknown parents node") << false << "?" << false << "";
 }
 
 void GenerationPageTest::treeClickShowsTheNodesNorn() {
+    QFETCH(bool, english);
     QFETCH(QString, node);
     QFETCH(bool, showsNorn);
     QFETCH(QString, shows);
     // B, Bo and Bob in this order: a node's text contains the shorter names
     // above it, yet a click shows the node's own norn. Two norns without a
-    // name, both hatched from eggs (parents unknown): a founder at the top
-    // level, and one of a later generation (the game's own count, set here
-    // as the register holds none) under "?".
+    // name: a founder hatched from an egg at the top level, and its child by
+    // an unknown father, whose nameless mother reads "?" too, so it stands
+    // under "?".
     MainWindowFixture f({{"B", "b0000001", "", ""},
                          {"Bo", "b0000002", "b0000001", ""},
                          {"Bob", "b0000003", "b0000001", ""},
                          {"", "e0000001", "316d756d", "31646164"},
-                         {"", "e0000002", "326d756d", "32646164"}});
+                         {"", "e0000002", "e0000001", "32646164"}});
     TNornForm& form = f.form();
-    form.Data.NornTable.back().Generation = 2;
-    form.Aktualisieren1Click();
-    form.Stammbaum1Click();
-    const QModelIndex index = FindNode(form.TreeView1, node);
+    MainWindowControls ui(form);
+    form.SwitchLanguage(!english);
+    ui.Stammbaum1->trigger();
+    const QModelIndex index = FindNode(ui.TreeView1, node);
     QVERIFY(index.isValid());
-    ClickRow(form.TreeView1, index);
+    ClickRow(ui.TreeView1, index);
     if (!showsNorn) {
-        QCOMPARE(form.NornList->selectedRow(), -1);
+        QCOMPARE(ui.NornList->selectedRow(), -1);
         QCOMPARE(form.windowTitle(), QStringLiteral("Sippora/B"));
     } else {
-        QVERIFY(form.NornList->selectedRow() != -1);
-        QCOMPARE(SelectedText(form.NornList), shows);
+        QVERIFY(ui.NornList->selectedRow() != -1);
+        QCOMPARE(SelectedText(ui.NornList), shows);
         QCOMPARE(form.windowTitle(), "Sippora/" + shows);
-        QCOMPARE(form.NornEdit->text(), shows);
+        QCOMPARE(ui.NornEdit->text(), shows);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "ui/common/NameListBox.h"
 #include "ui/statistics/QtStatisticsChart.h"
 #include "ui/statistics/StatisticsPage.h"
+#include "ui/support/MainWindowControls.h"
 #include "ui/support/MainWindowFixture.h"
 
 #include <QAction>
@@ -45,35 +46,38 @@ const std::vector<TestNorn> Family = {
 // A click on a language item, by its handler or as the menu delivers it (the
 // item flips its own check mark first).
 void ClickItem(TNornForm& form, QAction* item, bool fromMenu) {
+    MainWindowControls ui(form);
     if (fromMenu) {
         item->trigger();
-    } else if (item == form.Deutsch1) {
-        form.Deutsch1Click();
+    } else if (item == ui.Deutsch1) {
+        ui.Deutsch1->trigger();
     } else {
-        form.English1Click();
+        ui.English1->trigger();
     }
 }
 
 void SwitchTo(TNornForm& form, bool german) {
-    if (form.IsGerman != german) {
-        ClickItem(form, german ? form.Deutsch1 : form.English1, true);
+    MainWindowControls ui(form);
+    if (form.isGerman() != german) {
+        ClickItem(form, german ? ui.Deutsch1 : ui.English1, true);
     }
-    QCOMPARE(form.IsGerman, german);
+    QCOMPARE(form.isGerman(), german);
 }
 
 // The shown caption of a control of the main window, found by its design
 // name: a menu's title, an item's text, a tab's text, a label's, check box's
 // or button's text.
 QString CaptionOf(TNornForm& form, const QString& name) {
+    MainWindowControls ui(form);
     if (auto* menu = form.findChild<QMenu*>(name)) {
         return menu->title();
     }
     if (auto* action = form.findChild<QAction*>(name)) {
         return action->text();
     }
-    for (QWidget* page : {form.NornSheet, form.StammSheet, form.GenSheet, form.Statistik}) {
+    for (QWidget* page : {ui.NornSheet, ui.StammSheet, ui.GenSheet, ui.Statistik}) {
         if (page->objectName() == name) {
-            return form.PageControl1->tabText(form.PageControl1->indexOf(page));
+            return ui.PageControl1->tabText(ui.PageControl1->indexOf(page));
         }
     }
     if (auto* label = form.findChild<QLabel*>(name)) {
@@ -87,7 +91,8 @@ QString CaptionOf(TNornForm& form, const QString& name) {
 
 // The texts of the tree's rows under the top-level row `topRow`, as shown.
 QStringList ChildTexts(TNornForm& form, int topRow) {
-    QAbstractItemModel* model = form.TreeView1->model();
+    MainWindowControls ui(form);
+    QAbstractItemModel* model = ui.TreeView1->model();
     const QModelIndex parent = model->index(topRow, 0);
     QStringList texts;
     for (int row = 0; row < model->rowCount(parent); ++row) {
@@ -101,7 +106,8 @@ constexpr int DadRow = 1;
 constexpr int UnknownRow = 2;
 
 QtStatisticsChart& ChartOf(TNornForm& form) {
-    auto* chart = qobject_cast<QtStatisticsChart*>(form.StatistikPage->Chart);
+    MainWindowControls ui(form);
+    auto* chart = qobject_cast<QtStatisticsChart*>(ui.StatistikPage->Chart);
     if (chart == nullptr) {
         qFatal("the statistics page has no Qt chart");
     }
@@ -142,25 +148,26 @@ void LanguageTest::clickSwitchesAndTheSecondClickSwitchesBack() {
     QFETCH(bool, fromMenu);
     MainWindowFixture f(Family);
     TNornForm& form = f.form();
+    MainWindowControls ui(form);
     QAction* clicked = form.findChild<QAction*>(item);
-    QVERIFY(form.IsGerman);
-    QVERIFY(form.Deutsch1->isChecked());
-    QVERIFY(!form.English1->isChecked());
-    QVERIFY(form.Deutsch1->isEnabled() && form.English1->isEnabled());
+    QVERIFY(form.isGerman());
+    QVERIFY(ui.Deutsch1->isChecked());
+    QVERIFY(!ui.English1->isChecked());
+    QVERIFY(ui.Deutsch1->isEnabled() && ui.English1->isEnabled());
 
     // From German either item leads to English (Deutsch1 is the active
     // language's item); from English either leads back.
     ClickItem(form, clicked, fromMenu);
-    QVERIFY(!form.IsGerman);
-    QVERIFY(!form.Deutsch1->isChecked());
-    QVERIFY(form.English1->isChecked());
-    QCOMPARE(form.Mutter->text(), QStringLiteral("Mother:"));
+    QVERIFY(!form.isGerman());
+    QVERIFY(!ui.Deutsch1->isChecked());
+    QVERIFY(ui.English1->isChecked());
+    QCOMPARE(ui.Mutter->text(), QStringLiteral("Mother:"));
 
     ClickItem(form, clicked, fromMenu);
-    QVERIFY(form.IsGerman);
-    QVERIFY(form.Deutsch1->isChecked());
-    QVERIFY(!form.English1->isChecked());
-    QCOMPARE(form.Mutter->text(), QStringLiteral("Mutter:"));
+    QVERIFY(form.isGerman());
+    QVERIFY(ui.Deutsch1->isChecked());
+    QVERIFY(!ui.English1->isChecked());
+    QCOMPARE(ui.Mutter->text(), QStringLiteral("Mutter:"));
 }
 
 void LanguageTest::captionsInBothLanguages_data() {
@@ -230,6 +237,7 @@ void LanguageTest::captionsInBothLanguages() {
     QFETCH(QString, english);
     MainWindowFixture f(Family);
     TNornForm& form = f.form();
+    MainWindowControls ui(form);
     QCOMPARE(CaptionOf(form, control), german);
     SwitchTo(form, false);
     QCOMPARE(CaptionOf(form, control), english);
@@ -240,14 +248,14 @@ void LanguageTest::captionsInBothLanguages() {
 void LanguageTest::windowCaptionNamesTheCurrentNorn() {
     MainWindowFixture f(Family);
     TNornForm& form = f.form();
+    MainWindowControls ui(form);
     QCOMPARE(form.windowTitle(), QStringLiteral("Sippora/Mum"));
 
     // The generation page makes the norn chosen in the list the current one
     // without showing its family.
-    form.NornList->selectRow(2);
-    form.SetActivePage(form.GenSheet);
-    form.PageControl1Change();
-    QCOMPARE(form.CurrentName, std::string("Muttermal"));
+    ui.NornList->selectRow(2);
+    ui.Generation1->trigger();
+    QCOMPARE(form.currentName(), std::string("Muttermal"));
     SwitchTo(form, false);
     QCOMPARE(form.windowTitle(), QStringLiteral("Sippora/Muttermal"));
 
@@ -261,8 +269,9 @@ void LanguageTest::windowCaptionNamesTheCurrentNorn() {
 void LanguageTest::treeTextsTranslateTheFirstOccurrence() {
     MainWindowFixture f(Family);
     TNornForm& form = f.form();
+    MainWindowControls ui(form);
     // The page is open: its rows are on screen when the language changes.
-    form.Stammbaum1Click();
+    ui.Stammbaum1->trigger();
     const QStringList germanUnderMum = {"Muttermal", "Vatermal", "Grandfather"};
     const QStringList germanUnknown = {"Muttermal (Vater?)", "Vatermal (Vater?)",
                                        "Mutterkorn (Mutter?)", "Grandfather (Vater?)"};
@@ -276,7 +285,7 @@ void LanguageTest::treeTextsTranslateTheFirstOccurrence() {
     QCOMPARE(ChildTexts(form, UnknownRow),
              QStringList({"mothermal (father?)", "fathermal (Vater?)", "motherkorn (Mutter?)",
                           "Grandfather (father?)"}));
-    QCOMPARE(form.TreeView1->model()->index(UnknownRow, 0).data().toString(), QStringLiteral("?"));
+    QCOMPARE(ui.TreeView1->model()->index(UnknownRow, 0).data().toString(), QStringLiteral("?"));
 
     // Back to German, again on the current texts: the name's English word
     // is the first "father" now.
@@ -290,10 +299,11 @@ void LanguageTest::treeTextsTranslateTheFirstOccurrence() {
 void LanguageTest::nodesMadeAfterSwitchesReadTranslated() {
     MainWindowFixture f(Family);
     TNornForm& form = f.form();
+    MainWindowControls ui(form);
     // Nothing of the tree has been opened; its rows are made when asked for.
     SwitchTo(form, false);
     SwitchTo(form, true);
-    form.Stammbaum1Click();
+    ui.Stammbaum1->trigger();
     QCOMPARE(ChildTexts(form, UnknownRow),
              QStringList({"Muttermal (Vater?)", "Vatermal (Vater?)", "Mutterkorn (Mutter?)",
                           "GrandVater (father?)"}));
@@ -302,18 +312,19 @@ void LanguageTest::nodesMadeAfterSwitchesReadTranslated() {
 void LanguageTest::rebuildWritesGermanUntilTheNextSwitch() {
     MainWindowFixture f(Family);
     TNornForm& form = f.form();
-    form.Stammbaum1Click();
+    MainWindowControls ui(form);
+    ui.Stammbaum1->trigger();
     SwitchTo(form, false);
     QCOMPARE(ChildTexts(form, UnknownRow).first(), QStringLiteral("mothermal (father?)"));
 
-    form.Aktualisieren1->trigger();
-    QVERIFY(!form.IsGerman);
+    ui.Aktualisieren1->trigger();
+    QVERIFY(!form.isGerman());
     QCOMPARE(ChildTexts(form, MumRow), QStringList({"Muttermal", "Vatermal", "Grandfather"}));
     QCOMPARE(ChildTexts(form, UnknownRow).first(), QStringLiteral("Muttermal (Vater?)"));
 
     // The next switch translates the rebuilt tree from its German texts.
-    ClickItem(form, form.English1, true);
-    QVERIFY(form.IsGerman);
+    ClickItem(form, ui.English1, true);
+    QVERIFY(form.isGerman());
     QCOMPARE(ChildTexts(form, UnknownRow).first(), QStringLiteral("Muttermal (Vater?)"));
     SwitchTo(form, false);
     QCOMPARE(ChildTexts(form, UnknownRow).first(), QStringLiteral("mothermal (father?)"));
@@ -330,11 +341,11 @@ void LanguageTest::openTreeKeepsItsRowsSelectionAndPlace() {
     norns.insert(norns.end(), Family.begin(), Family.end());
     MainWindowFixture f(norns);
     TNornForm& form = f.form();
-    form.NornEdit->setText(QStringLiteral("Grandfather"));
-    form.ShowNornByName();
-    form.Stammbaum1Click();
+    MainWindowControls ui(form);
+    form.ShowNorn("Grandfather");
+    ui.Stammbaum1->trigger();
     QCoreApplication::processEvents();
-    QTreeView* tree = form.TreeView1;
+    QTreeView* tree = ui.TreeView1;
     const QModelIndex unknown = tree->model()->index(62, 0);
     QCOMPARE(unknown.data().toString(), QStringLiteral("?"));
     QVERIFY(tree->isExpanded(unknown));
@@ -355,10 +366,11 @@ void LanguageTest::openTreeKeepsItsRowsSelectionAndPlace() {
 void LanguageTest::chartIsRedrawnWithTheSelectionKept() {
     MainWindowFixture f(Family);
     TNornForm& form = f.form();
-    form.Statistik1Click();
-    QComboBox* combo = form.StatistikPage->Combo;
+    MainWindowControls ui(form);
+    ui.Statistik1->trigger();
+    QComboBox* combo = ui.StatistikPage->Combo;
     combo->setCurrentIndex(5);
-    form.ComboChange();
+    ui.StatistikPage->ComboChange();
     QtStatisticsChart& chart = ChartOf(form);
     QCOMPARE(chart.bars()->label(), QStringLiteral("Väter"));
     const QColor blue = chart.bars()->color();
@@ -376,7 +388,7 @@ void LanguageTest::chartIsRedrawnWithTheSelectionKept() {
 
     // A statistic with labels of its own: the points are labelled anew.
     combo->setCurrentIndex(1);
-    form.ComboChange();
+    ui.StatistikPage->ComboChange();
     QCOMPARE(chart.categoryAxis()->categories(), QStringList({"Mothers", "Fathers", "Singles"}));
     SwitchTo(form, true);
     QCOMPARE(combo->currentText(), QStringLiteral("Familienstand"));
@@ -391,7 +403,8 @@ void LanguageTest::chartIsRedrawnWithTheSelectionKept() {
 void LanguageTest::noSelectionStaysNone() {
     MainWindowFixture f(Family);
     TNornForm& form = f.form();
-    QComboBox* combo = form.StatistikPage->Combo;
+    MainWindowControls ui(form);
+    QComboBox* combo = ui.StatistikPage->Combo;
     QtStatisticsChart& chart = ChartOf(form);
     const QStringList before = chart.categoryAxis()->categories();
     QCOMPARE(combo->currentIndex(), -1);
@@ -404,7 +417,7 @@ void LanguageTest::noSelectionStaysNone() {
     QCOMPARE(chart.categoryAxis()->categories(), before);
 
     // Entering the page later draws the first statistic in English.
-    form.Statistik1Click();
+    ui.Statistik1->trigger();
     QCOMPARE(combo->currentIndex(), 0);
     QCOMPARE(chart.bars()->label(), QStringLiteral("Norns"));
     QCOMPARE(chart.categoryAxis()->categories(), QStringList({"1.gen", "2.gen"}));
@@ -413,9 +426,10 @@ void LanguageTest::noSelectionStaysNone() {
 void LanguageTest::messagesFollowTheLanguageWhenShown() {
     MainWindowFixture f(Family);
     TNornForm& form = f.form();
-    const auto search = [&form](const QString& text) {
-        form.NornEdit->setText(text);
-        QTest::keyClick(form.NornEdit, Qt::Key_Return);
+    MainWindowControls ui(form);
+    const auto search = [&](const QString& text) {
+        ui.NornEdit->setText(text);
+        QTest::keyClick(ui.NornEdit, Qt::Key_Return);
     };
 
     SwitchTo(form, false);
@@ -427,9 +441,9 @@ void LanguageTest::messagesFollowTheLanguageWhenShown() {
 
     // The pop-up menu of the family page takes the language as it opens.
     SwitchTo(form, false);
-    emit form.PopupMenu1->aboutToShow();
-    QCOMPARE(form.Mutter1->text(), QStringLiteral("&Mother"));
-    QCOMPARE(form.Vater1->text(), QStringLiteral("&Father"));
+    emit ui.PopupMenu1->aboutToShow();
+    QCOMPARE(ui.Mutter1->text(), QStringLiteral("&Mother"));
+    QCOMPARE(ui.Vater1->text(), QStringLiteral("&Father"));
 }
 
 QTEST_MAIN(LanguageTest)

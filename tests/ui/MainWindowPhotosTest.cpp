@@ -5,6 +5,7 @@
 #include "core/photos/PhotoAlbumBytes.h"
 #include "ui/common/NameListBox.h"
 #include "ui/photos/TFotoForm.h"
+#include "ui/support/MainWindowControls.h"
 #include "ui/support/MainWindowFixture.h"
 
 #include <functional>
@@ -100,14 +101,15 @@ void MainWindowPhotosTest::buttonAndMenuOpenTheAlbumOfTheCurrentNorn() {
     MainWindowFixture f(Family);
     f.files.Files[MumAlbum] = ThreePhotoAlbum();
     TNornForm& form = f.form();
-    QVERIFY(form.FotoBit->isEnabled());
-    QVERIFY(form.Foto1->isEnabled());
+    MainWindowControls ui(form);
+    QVERIFY(ui.FotoBit->isEnabled());
+    QVERIFY(ui.Foto1->isEnabled());
 
     const PhotoWindowSeen seen = RunPhotoCommand([&] {
         if (fromMenu) {
-            form.Foto1->trigger();
+            ui.Foto1->trigger();
         } else {
-            QTest::mouseClick(form.FotoBit, Qt::LeftButton);
+            QTest::mouseClick(ui.FotoBit, Qt::LeftButton);
         }
     });
 
@@ -126,11 +128,12 @@ void MainWindowPhotosTest::nornWithoutAlbumIsToldAndGetsNoWindow() {
     MainWindowFixture f(Family);
     f.files.Files[MumAlbum] = ThreePhotoAlbum();
     TNornForm& form = f.form();
-    ClickRow(form.NornList, 1);
-    QCOMPARE(form.CurrentMoniker, std::string("d0000001"));
+    MainWindowControls ui(form);
+    ClickRow(ui.NornList, 1);
+    QCOMPARE(form.currentMoniker(), std::string("d0000001"));
 
     const PhotoWindowSeen seen =
-        RunPhotoCommand([&] { QTest::mouseClick(form.FotoBit, Qt::LeftButton); });
+        RunPhotoCommand([&] { QTest::mouseClick(ui.FotoBit, Qt::LeftButton); });
 
     QVERIFY(!seen.shown);
     QCOMPARE(f.dialogs.shown.size(), std::size_t(1));
@@ -148,13 +151,14 @@ void MainWindowPhotosTest::missingPaletteIsReportedLastAndPhotosShowBlack() {
     RecordingSound sound;
     RecordingHelp help;
     TNornForm form({files, dialogs, sound, help});
+    MainWindowControls ui(form);
     QCOMPARE(form.FormCreate(), FormCreateOutcome::Created);
     // The message comes after everything else of the first showing.
     QString titleMeanwhile;
     int listedMeanwhile = -1;
     dialogs.whileShowing = [&] {
         titleMeanwhile = form.windowTitle();
-        listedMeanwhile = form.NornList->count();
+        listedMeanwhile = ui.NornList->count();
     };
     form.show();
     dialogs.whileShowing = nullptr;
@@ -164,7 +168,7 @@ void MainWindowPhotosTest::missingPaletteIsReportedLastAndPhotosShowBlack() {
     QCOMPARE(titleMeanwhile, QStringLiteral("Sippora/Mum"));
     QCOMPARE(listedMeanwhile, 3);
 
-    const PhotoWindowSeen seen = RunPhotoCommand([&] { form.FotoBitClick(); });
+    const PhotoWindowSeen seen = RunPhotoCommand([&] { ui.FotoBit->click(); });
     QVERIFY(seen.shown);
     QCOMPARE(seen.title, QStringLiteral("Mum - 3 Fotos"));
     QCOMPARE(seen.picture, ExpectedPhoto(FirstSeed, false));

@@ -2,10 +2,12 @@
 // navigation, the refresh, help, the info box and closing.
 
 #include "core/support/GameFileBlobs.h"
-#include "ui/app/AboutBox.h"
 #include "ui/app/SplashScreen.h"
+#include "ui/common/GameText.h"
 #include "ui/common/NameListBox.h"
 #include "ui/common/WindowPlacement.h"
+#include "ui/mainwindow/AboutBox.h"
+#include "ui/support/MainWindowControls.h"
 #include "ui/support/MainWindowFixture.h"
 
 #include <memory>
@@ -41,8 +43,7 @@ const std::vector<TestNorn> Family = {
 };
 
 void ShowByName(TNornForm& form, const QString& name) {
-    form.NornEdit->setText(name);
-    form.ShowNornByName();
+    form.ShowNorn(ToGameText(name));
 }
 
 } // namespace
@@ -105,41 +106,42 @@ void MainWindowTest::splashTestsTheGameAndStartsTheSound() {
 void MainWindowTest::firstShowingShowsTheFirstNorn() {
     MainWindowFixture f(Family);
     TNornForm& form = f.form();
-    QVERIFY(form.IsGerman);
+    MainWindowControls ui(form);
+    QVERIFY(form.isGerman());
     QCOMPARE(form.windowTitle(), QStringLiteral("Sippora/Mum"));
-    QCOMPARE(form.AllNorn->text(), QStringLiteral("7 Norns:"));
-    QCOMPARE(Entries(form.NornList),
-             (QStringList{"Mum", "Dad", "Pat", "Ann", "Bob", "Cid", "Kid"}));
-    QCOMPARE(SelectedText(form.NornList), QStringLiteral("Mum"));
-    QCOMPARE(form.NornEdit->text(), QStringLiteral("Mum"));
-    QVERIFY(form.NornEdit->font().bold());
-    QCOMPARE(form.PageControl1->currentWidget(), form.NornSheet);
-    QCOMPARE(form.CurrentMoniker, std::string("m0000001"));
-    QCOMPARE(form.Data.MaxGeneration, 3);
-    QCOMPARE(Entries(form.ListView1), (QStringList{"1.Gen", "2.Gen", "3.Gen"}));
+    QCOMPARE(ui.AllNorn->text(), QStringLiteral("7 Norns:"));
+    QCOMPARE(Entries(ui.NornList), (QStringList{"Mum", "Dad", "Pat", "Ann", "Bob", "Cid", "Kid"}));
+    QCOMPARE(SelectedText(ui.NornList), QStringLiteral("Mum"));
+    QCOMPARE(ui.NornEdit->text(), QStringLiteral("Mum"));
+    QVERIFY(ui.NornEdit->font().bold());
+    QCOMPARE(ui.PageControl1->currentWidget(), ui.NornSheet);
+    QCOMPARE(form.currentMoniker(), std::string("m0000001"));
+    QCOMPARE(form.data().MaxGeneration, 3);
+    QCOMPARE(Entries(ui.ListView1), (QStringList{"1.Gen", "2.Gen", "3.Gen"}));
     QVERIFY(f.dialogs.shown.empty());
 }
 
 void MainWindowTest::emptyRegisterShowsEmptyLists() {
     MainWindowFixture f({});
     TNornForm& form = f.form();
-    QCOMPARE(form.AllNorn->text(), QStringLiteral("0 Norns:"));
+    MainWindowControls ui(form);
+    QCOMPARE(ui.AllNorn->text(), QStringLiteral("0 Norns:"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Norns"));
-    QCOMPARE(form.NornList->count(), 0);
-    QCOMPARE(form.MumList->count(), 0);
-    QVERIFY(form.CurrentName.empty());
-    QCOMPARE(Entries(form.ListView1), QStringList{"1.Gen"});
-    QCOMPARE(form.TreeView1->model()->rowCount(), 1);
-    QCOMPARE(form.TreeView1->model()->index(0, 0).data().toString(), QStringLiteral("?"));
+    QCOMPARE(ui.NornList->count(), 0);
+    QCOMPARE(ui.MumList->count(), 0);
+    QVERIFY(form.currentName().empty());
+    QCOMPARE(Entries(ui.ListView1), QStringList{"1.Gen"});
+    QCOMPARE(ui.TreeView1->model()->rowCount(), 1);
+    QCOMPARE(ui.TreeView1->model()->index(0, 0).data().toString(), QStringLiteral("?"));
 
     // Nothing to follow on the other pages, and nothing breaks.
-    form.Generation1Click();
-    QCOMPARE(form.GenList->count(), 0);
-    form.Stammbaum1Click();
-    ClickRow(form.ListView1, 0);
-    QCOMPARE(form.GenList->count(), 0);
-    form.NornEdit->setText("x");
-    QTest::keyClick(form.NornEdit, Qt::Key_Return);
+    ui.Generation1->trigger();
+    QCOMPARE(ui.GenList->count(), 0);
+    ui.Stammbaum1->trigger();
+    ClickRow(ui.ListView1, 0);
+    QCOMPARE(ui.GenList->count(), 0);
+    ui.NornEdit->setText("x");
+    QTest::keyClick(ui.NornEdit, Qt::Key_Return);
     QCOMPARE(f.dialogs.texts(), QStringList{"X heißt (noch) kein Norn!"});
 }
 
@@ -167,19 +169,20 @@ void MainWindowTest::centringFormula() {
 void MainWindowTest::familyPageListsTheRelatives() {
     MainWindowFixture f(Family);
     TNornForm& form = f.form();
+    MainWindowControls ui(form);
     ShowByName(form, "Ann");
     QCOMPARE(form.windowTitle(), QStringLiteral("Sippora/Ann"));
-    QCOMPARE(Entries(form.MumList), QStringList{"Mum"});
-    QCOMPARE(Entries(form.DadList), QStringList{"Dad"});
-    QCOMPARE(Entries(form.PartnerList), QStringList{"Pat"});
-    QCOMPARE(Entries(form.ChildList), QStringList{"Kid"});
-    QCOMPARE(Entries(form.SisterList), QStringList{"Bob"});
+    QCOMPARE(Entries(ui.MumList), QStringList{"Mum"});
+    QCOMPARE(Entries(ui.DadList), QStringList{"Dad"});
+    QCOMPARE(Entries(ui.PartnerList), QStringList{"Pat"});
+    QCOMPARE(Entries(ui.ChildList), QStringList{"Kid"});
+    QCOMPARE(Entries(ui.SisterList), QStringList{"Bob"});
 
     ShowByName(form, "Dad");
-    QCOMPARE(Entries(form.ChildList), (QStringList{"Ann", "Bob", "Cid"}));
+    QCOMPARE(Entries(ui.ChildList), (QStringList{"Ann", "Bob", "Cid"}));
     // Cid's mother moniker names no norn.
-    QCOMPARE(Entries(form.PartnerList), (QStringList{"Mum", "?"}));
-    QCOMPARE(Entries(form.SisterList), QStringList{});
+    QCOMPARE(Entries(ui.PartnerList), (QStringList{"Mum", "?"}));
+    QCOMPARE(Entries(ui.SisterList), QStringList{});
 }
 
 void MainWindowTest::navigationByEveryList_data() {
@@ -202,14 +205,15 @@ void MainWindowTest::navigationByEveryList() {
     QFETCH(QString, shows);
     MainWindowFixture f(Family);
     TNornForm& form = f.form();
+    MainWindowControls ui(form);
     ShowByName(form, "Ann");
     auto* view = form.findChild<NameListBox*>(list);
     QVERIFY(view != nullptr);
     ClickRow(view, 0);
     QCOMPARE(form.windowTitle(), "Sippora/" + shows);
-    QCOMPARE(QString::fromStdString(form.CurrentName), shows);
-    QCOMPARE(form.NornEdit->text(), shows);
-    QCOMPARE(SelectedText(form.NornList), shows);
+    QCOMPARE(QString::fromStdString(form.currentName()), shows);
+    QCOMPARE(ui.NornEdit->text(), shows);
+    QCOMPARE(SelectedText(ui.NornList), shows);
 }
 
 void MainWindowTest::unknownParentIsIgnored_data() {
@@ -225,6 +229,7 @@ void MainWindowTest::unknownParentIsIgnored() {
     // mother of Cid.
     MainWindowFixture f(Family);
     TNornForm& form = f.form();
+    MainWindowControls ui(form);
     ShowByName(form, "Dad");
     auto* view = form.findChild<NameListBox*>(list);
     const int unknown = view->names().firstEqual("?");
@@ -232,7 +237,7 @@ void MainWindowTest::unknownParentIsIgnored() {
     ClickRow(view, unknown);
     QCOMPARE(view->selectedRow(), -1);
     QCOMPARE(form.windowTitle(), QStringLiteral("Sippora/Dad"));
-    QCOMPARE(form.CurrentName, std::string("Dad"));
+    QCOMPARE(form.currentName(), std::string("Dad"));
 }
 
 void MainWindowTest::partnersInOrderOfTheirLastChild() {
@@ -247,8 +252,9 @@ void MainWindowTest::partnersInOrderOfTheirLastChild() {
                          {"C4", "c0000004", "x0000009", "d0000001"},
                          {"C5", "c0000005", "x0000009", "d0000001"}});
     TNornForm& form = f.form();
-    QCOMPARE(Entries(form.PartnerList), (QStringList{"B", "A", "?"}));
-    QCOMPARE(Entries(form.ChildList), (QStringList{"C1", "C2", "C3", "C4", "C5"}));
+    MainWindowControls ui(form);
+    QCOMPARE(Entries(ui.PartnerList), (QStringList{"B", "A", "?"}));
+    QCOMPARE(Entries(ui.ChildList), (QStringList{"C1", "C2", "C3", "C4", "C5"}));
 }
 
 void MainWindowTest::duplicateNamesShowTheFirstInTableOrder() {
@@ -260,12 +266,13 @@ void MainWindowTest::duplicateNamesShowTheFirstInTableOrder() {
                          {"Sis", "s0000001", "m0000001", ""},
                          {"Kid", "k0000001", "e0000002", ""}});
     TNornForm& form = f.form();
+    MainWindowControls ui(form);
     ShowByName(form, "Kid");
-    ClickRow(form.MumList, 0);
-    QCOMPARE(form.CurrentMoniker, std::string("e0000001"));
-    QCOMPARE(Entries(form.SisterList), QStringList{"Sis"});
-    QCOMPARE(Entries(form.ChildList), QStringList{});
-    QCOMPARE(form.NornList->selectedRow(), 1);
+    ClickRow(ui.MumList, 0);
+    QCOMPARE(form.currentMoniker(), std::string("e0000001"));
+    QCOMPARE(Entries(ui.SisterList), QStringList{"Sis"});
+    QCOMPARE(Entries(ui.ChildList), QStringList{});
+    QCOMPARE(ui.NornList->selectedRow(), 1);
 }
 
 void MainWindowTest::highlightStaysOnTheCurrentNorn() {
@@ -273,9 +280,10 @@ void MainWindowTest::highlightStaysOnTheCurrentNorn() {
     // Ann's own entry, not on the first entry that contains ANN.
     MainWindowFixture f({{"Joanna", "j0000001", "", ""}, {"Ann", "a0000001", "", ""}});
     TNornForm& form = f.form();
-    ClickRow(form.NornList, 1);
+    MainWindowControls ui(form);
+    ClickRow(ui.NornList, 1);
     QCOMPARE(form.windowTitle(), QStringLiteral("Sippora/Ann"));
-    QCOMPARE(form.NornList->selectedRow(), 1);
+    QCOMPARE(ui.NornList->selectedRow(), 1);
 }
 
 void MainWindowTest::albumMarkIsPartOfTheName() {
@@ -287,15 +295,16 @@ void MainWindowTest::albumMarkIsPartOfTheName() {
     RecordingSound sound;
     RecordingHelp help;
     TNornForm form({files, dialogs, sound, help});
+    MainWindowControls ui(form);
     QCOMPARE(form.FormCreate(), FormCreateOutcome::Created);
     form.show();
     QCOMPARE(form.windowTitle(), QStringLiteral("Sippora/Mum +"));
-    QCOMPARE(form.NornEdit->text(), QStringLiteral("Mum +"));
-    QCOMPARE(Entries(form.ChildList), QStringList{"Kid"});
-    ClickRow(form.ChildList, 0);
-    QCOMPARE(Entries(form.MumList), QStringList{"Mum +"});
-    ClickRow(form.MumList, 0);
-    QCOMPARE(form.CurrentMoniker, std::string("m0000001"));
+    QCOMPARE(ui.NornEdit->text(), QStringLiteral("Mum +"));
+    QCOMPARE(Entries(ui.ChildList), QStringList{"Kid"});
+    ClickRow(ui.ChildList, 0);
+    QCOMPARE(Entries(ui.MumList), QStringList{"Mum +"});
+    ClickRow(ui.MumList, 0);
+    QCOMPARE(form.currentMoniker(), std::string("m0000001"));
 }
 
 void MainWindowTest::nornListClickOnEachPage_data() {
@@ -316,16 +325,17 @@ void MainWindowTest::nornListClickOnEachPage() {
     QFETCH(QString, shows);
     MainWindowFixture f(Family);
     TNornForm& form = f.form();
-    form.PageControl1->setCurrentWidget(form.findChild<QWidget*>(page));
-    ClickRow(form.NornList, 6);
+    MainWindowControls ui(form);
+    ui.PageControl1->setCurrentWidget(form.findChild<QWidget*>(page));
+    ClickRow(ui.NornList, 6);
     QCOMPARE(form.windowTitle(), "Sippora/" + shows);
-    QCOMPARE(SelectedText(form.NornList), shows);
+    QCOMPARE(SelectedText(ui.NornList), shows);
     if (page == "StammSheet") {
-        QCOMPARE(SelectedText(form.TreeView1), QStringLiteral("Kid"));
+        QCOMPARE(SelectedText(ui.TreeView1), QStringLiteral("Kid"));
     }
     if (page == "GenSheet") {
-        QCOMPARE(SelectedText(form.ListView1), QStringLiteral("3.Gen"));
-        QCOMPARE(SelectedText(form.GenList), QStringLiteral("Kid"));
+        QCOMPARE(SelectedText(ui.ListView1), QStringLiteral("3.Gen"));
+        QCOMPARE(SelectedText(ui.GenList), QStringLiteral("Kid"));
     }
 }
 
@@ -337,12 +347,13 @@ void MainWindowTest::refreshRaisesGenerations() {
                          {"B", "b0000001", "a0000001", ""},
                          {"A", "a0000001", "", ""}});
     TNornForm& form = f.form();
-    QCOMPARE(form.Data.Record(1).Generation, 2);
+    MainWindowControls ui(form);
+    QCOMPARE(form.data().Record(1).Generation, 2);
     QTest::keyClick(&form, Qt::Key_F3);
-    QCOMPARE(form.Data.Record(1).Generation, 3);
+    QCOMPARE(form.data().Record(1).Generation, 3);
     // The generation items stay as made at the start.
-    QCOMPARE(form.Data.MaxGeneration, 2);
-    QCOMPARE(form.ListView1->model()->rowCount(), 2);
+    QCOMPARE(form.data().MaxGeneration, 2);
+    QCOMPARE(ui.ListView1->model()->rowCount(), 2);
     // The family page keeps what it shows, and the hourglass is gone.
     QCOMPARE(form.windowTitle(), QStringLiteral("Sippora/C"));
     QCOMPARE(QApplication::overrideCursor(), nullptr);
@@ -357,14 +368,15 @@ void MainWindowTest::truncatedRegisterIsReportedAndStartGoesOn() {
     RecordingSound sound;
     RecordingHelp help;
     TNornForm form({files, dialogs, sound, help});
+    MainWindowControls ui(form);
     QCOMPARE(form.FormCreate(), FormCreateOutcome::Created);
     QCOMPARE(dialogs.shown.size(), std::size_t(1));
     QCOMPARE(dialogs.shown[0].kind, QStringLiteral("error"));
     QVERIFY(!dialogs.shown[0].text.isEmpty());
     form.show();
-    QCOMPARE(form.AllNorn->text(), QStringLiteral("2 Norns:"));
-    QCOMPARE(Entries(form.ChildList), QStringList{"Kid"});
-    QCOMPARE(Entries(form.ListView1), (QStringList{"1.Gen", "2.Gen"}));
+    QCOMPARE(ui.AllNorn->text(), QStringLiteral("2 Norns:"));
+    QCOMPARE(Entries(ui.ChildList), QStringList{"Kid"});
+    QCOMPARE(Entries(ui.ListView1), (QStringList{"1.Gen", "2.Gen"}));
 }
 
 void MainWindowTest::registerNotOpenedEndsTheStart() {
@@ -374,6 +386,7 @@ void MainWindowTest::registerNotOpenedEndsTheStart() {
     RecordingSound sound;
     RecordingHelp help;
     TNornForm form({files, dialogs, sound, help});
+    MainWindowControls ui(form);
     QCOMPARE(form.FormCreate(), FormCreateOutcome::RegisterNotOpened);
     QCOMPARE(dialogs.texts(), QStringList{"Fehler beim Öffnen der Datei Nr.1!!!"});
 }
@@ -381,16 +394,17 @@ void MainWindowTest::registerNotOpenedEndsTheStart() {
 void MainWindowTest::helpOpensTheContentsAndClosingClosesIt() {
     MainWindowFixture f(Family);
     TNornForm& form = f.form();
-    form.Hilfe2->trigger();
-    QTest::mouseClick(form.HilfeBit, Qt::LeftButton);
+    MainWindowControls ui(form);
+    ui.Hilfe2->trigger();
+    QTest::mouseClick(ui.HilfeBit, Qt::LeftButton);
     QCOMPARE(f.help.opened, (QStringList{"Inh", "Inh"}));
     QVERIFY(f.dialogs.shown.empty());
-    form.Schlieen1->trigger();
+    ui.Schlieen1->trigger();
     QVERIFY(!f.help.open);
     QVERIFY(!form.isVisible());
 
     f.help.pagesMissing = true;
-    form.Hilfe2Click();
+    ui.Hilfe2->trigger();
     QCOMPARE(f.dialogs.texts(), QStringList{"Die Hilfe wurde nicht gefunden!"});
 }
 
@@ -406,7 +420,7 @@ void MainWindowTest::closingPlaysTheSoundAndReportsOnlyAnError() {
     {
         MainWindowFixture f(Family);
         f.sound.failSync = true;
-        f.form().IsGerman = false;
+        f.form().SwitchLanguage(false);
         f.form().close();
         QCOMPARE(f.dialogs.texts(), QStringList{"Error on initializing sound!"});
         QCOMPARE(f.help.closed, 1);
@@ -433,16 +447,17 @@ void MainWindowTest::infoBoxGreetsInTheLanguage() {
         seen = true;
         QTest::mouseClick(box->OKButton, Qt::LeftButton);
     });
-    QTest::mouseClick(f.form().InfoBit, Qt::LeftButton);
+    QTest::mouseClick(MainWindowControls(f.form()).InfoBit, Qt::LeftButton);
     QVERIFY(seen);
 }
 
 void MainWindowTest::everyControlIsNamedLabelledAndUnclipped() {
     MainWindowFixture f(Family);
     TNornForm& form = f.form();
-    QVERIFY(form.Deutsch1->isChecked());
-    QCOMPARE(form.Aktualisieren1->shortcut(), QKeySequence(Qt::Key_F3));
-    QCOMPARE(form.Geschw->text(), QStringLiteral("Geschwister:"));
+    MainWindowControls ui(form);
+    QVERIFY(ui.Deutsch1->isChecked());
+    QCOMPARE(ui.Aktualisieren1->shortcut(), QKeySequence(Qt::Key_F3));
+    QCOMPARE(ui.Geschw->text(), QStringLiteral("Geschwister:"));
 
     const QStringList names = {"AllNorn",   "NornList",  "PageControl1", "CheckBox",   "Bevel1",
                                "Image1",    "Image2",    "Image3",       "FotoBit",    "HilfeBit",
@@ -455,18 +470,17 @@ void MainWindowTest::everyControlIsNamedLabelledAndUnclipped() {
         QVERIFY2(form.findChild<QWidget*>(name) != nullptr, qPrintable(name));
     }
     for (QWidget* control : std::initializer_list<QWidget*>{
-             form.NornList, form.NornEdit, form.MumList, form.DadList, form.PartnerList,
-             form.ChildList, form.SisterList, form.TreeView1, form.ListView1, form.GenList,
-             form.CheckBox, form.HilfeBit}) {
+             ui.NornList, ui.NornEdit, ui.MumList, ui.DadList, ui.PartnerList, ui.ChildList,
+             ui.SisterList, ui.TreeView1, ui.ListView1, ui.GenList, ui.CheckBox, ui.HilfeBit}) {
         QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
     }
     // No text is clipped by the scaled design.
-    for (QWidget* control : std::initializer_list<QWidget*>{form.CheckBox, form.FotoBit,
-                                                            form.HilfeBit, form.InfoBit}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{ui.CheckBox, ui.FotoBit, ui.HilfeBit, ui.InfoBit}) {
         QVERIFY2(control->width() >= control->sizeHint().width(),
                  qPrintable(control->objectName()));
     }
-    QVERIFY(form.AllNorn->width() >= form.AllNorn->sizeHint().width());
+    QVERIFY(ui.AllNorn->width() >= ui.AllNorn->sizeHint().width());
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -2,6 +2,7 @@
 // box and the menu item, and the name search in NornEdit.
 
 #include "ui/common/NameListBox.h"
+#include "ui/support/MainWindowControls.h"
 #include "ui/support/MainWindowFixture.h"
 
 #include <QAction>
@@ -25,8 +26,9 @@ const QStringList TableOrder = {"bob", "Jenny", "Anna +", "Ärger", "Carl", "ali
 const QStringList Alphabetical = {"alice", "Anna +", "Ärger", "bob", "Carl", "Jenny"};
 
 void Search(TNornForm& form, const QString& text) {
-    form.NornEdit->setText(text);
-    QTest::keyClick(form.NornEdit, Qt::Key_Return);
+    MainWindowControls ui(form);
+    ui.NornEdit->setText(text);
+    QTest::keyClick(ui.NornEdit, Qt::Key_Return);
 }
 
 } // namespace
@@ -60,18 +62,19 @@ void NornListOrderTest::checkBoxAndMenuStayInStep() {
     QFETCH(QString, steps);
     MainWindowFixture f(Names);
     TNornForm& form = f.form();
+    MainWindowControls ui(form);
     bool on = false;
     for (const QChar step : steps) {
         if (step == u'c') {
-            QTest::mouseClick(form.CheckBox, Qt::LeftButton);
+            QTest::mouseClick(ui.CheckBox, Qt::LeftButton);
         } else {
-            form.Alphabetisch1->trigger();
+            ui.Alphabetisch1->trigger();
         }
         on = !on;
-        QCOMPARE(form.CheckBox->isChecked(), on);
-        QCOMPARE(form.Alphabetisch1->isChecked(), on);
-        QCOMPARE(Entries(form.NornList), on ? Alphabetical : TableOrder);
-        QCOMPARE(SelectedText(form.NornList), QStringLiteral("bob"));
+        QCOMPARE(ui.CheckBox->isChecked(), on);
+        QCOMPARE(ui.Alphabetisch1->isChecked(), on);
+        QCOMPARE(Entries(ui.NornList), on ? Alphabetical : TableOrder);
+        QCOMPARE(SelectedText(ui.NornList), QStringLiteral("bob"));
     }
     // Switching the order redraws nothing on the family page.
     QCOMPARE(form.windowTitle(), QStringLiteral("Sippora/bob"));
@@ -80,26 +83,28 @@ void NornListOrderTest::checkBoxAndMenuStayInStep() {
 void NornListOrderTest::switchingSelectsTheCurrentNorn() {
     MainWindowFixture f(Names);
     TNornForm& form = f.form();
-    ClickRow(form.NornList, 5);
+    MainWindowControls ui(form);
+    ClickRow(ui.NornList, 5);
     QCOMPARE(form.windowTitle(), QStringLiteral("Sippora/alice"));
     // The current norn is the alphabetically first: the top entry.
-    form.CheckBox->setChecked(true);
-    QCOMPARE(form.NornList->selectedRow(), 0);
-    form.CheckBox->setChecked(false);
-    QCOMPARE(form.NornList->selectedRow(), 5);
+    ui.CheckBox->setChecked(true);
+    QCOMPARE(ui.NornList->selectedRow(), 0);
+    ui.CheckBox->setChecked(false);
+    QCOMPARE(ui.NornList->selectedRow(), 5);
 }
 
 void NornListOrderTest::switchingOffOnTheTreePageSelectsTheNode() {
     MainWindowFixture f(Names);
     TNornForm& form = f.form();
-    form.CheckBox->setChecked(true);
-    ClickRow(form.NornList, 2); // Ärger
-    form.Stammbaum1Click();
-    QCOMPARE(SelectedText(form.TreeView1), QStringLiteral("Ärger"));
-    form.TreeView1->clearSelection();
-    form.Alphabetisch1->trigger();
-    QCOMPARE(SelectedText(form.NornList), QStringLiteral("Ärger"));
-    QCOMPARE(SelectedText(form.TreeView1), QStringLiteral("Ärger"));
+    MainWindowControls ui(form);
+    ui.CheckBox->setChecked(true);
+    ClickRow(ui.NornList, 2); // Ärger
+    ui.Stammbaum1->trigger();
+    QCOMPARE(SelectedText(ui.TreeView1), QStringLiteral("Ärger"));
+    ui.TreeView1->clearSelection();
+    ui.Alphabetisch1->trigger();
+    QCOMPARE(SelectedText(ui.NornList), QStringLiteral("Ärger"));
+    QCOMPARE(SelectedText(ui.TreeView1), QStringLiteral("Ärger"));
 }
 
 void NornListOrderTest::searchFindsTheFirstEntryContainingTheText_data() {
@@ -124,12 +129,13 @@ void NornListOrderTest::searchFindsTheFirstEntryContainingTheText() {
     QFETCH(QString, found);
     MainWindowFixture f(Names);
     TNornForm& form = f.form();
-    form.CheckBox->setChecked(alphabetical);
+    MainWindowControls ui(form);
+    ui.CheckBox->setChecked(alphabetical);
     Search(form, typed);
     QVERIFY(f.dialogs.shown.empty());
     QCOMPARE(form.windowTitle(), "Sippora/" + found);
-    QCOMPARE(form.NornEdit->text(), found);
-    QCOMPARE(SelectedText(form.NornList), found);
+    QCOMPARE(ui.NornEdit->text(), found);
+    QCOMPARE(SelectedText(ui.NornList), found);
 }
 
 void NornListOrderTest::failedSearchQuotesTheText_data() {
@@ -155,14 +161,15 @@ void NornListOrderTest::failedSearchQuotesTheText() {
     QFETCH(QString, message);
     MainWindowFixture f(Names);
     TNornForm& form = f.form();
-    form.IsGerman = german;
+    MainWindowControls ui(form);
+    form.SwitchLanguage(german);
     Search(form, typed);
     QCOMPARE(f.dialogs.shown.size(), std::size_t(1));
     QCOMPARE(f.dialogs.shown[0].kind, QStringLiteral("information"));
     QCOMPARE(f.dialogs.shown[0].text, message);
     // The current norn's name comes back; the current norn stays.
-    QCOMPARE(form.NornEdit->text(), QStringLiteral("bob"));
-    QCOMPARE(form.CurrentMoniker, std::string("b0000001"));
+    QCOMPARE(ui.NornEdit->text(), QStringLiteral("bob"));
+    QCOMPARE(form.currentMoniker(), std::string("b0000001"));
 }
 
 QTEST_MAIN(NornListOrderTest)

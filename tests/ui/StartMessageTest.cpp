@@ -9,6 +9,7 @@
 #include "ui/app/StartSequence.h"
 #include "ui/common/NameListBox.h"
 #include "ui/common/QtUserDialogs.h"
+#include "ui/support/MainWindowControls.h"
 #include "ui/support/MainWindowFixture.h"
 
 #include <QApplication>
@@ -69,8 +70,9 @@ int RunStart(GameFiles& files, StartWatch& watch) {
                 box->button(QMessageBox::Ok)->click();
             }
         } else if (auto* form = VisibleTopLevel<TNornForm>()) {
-            watch.nornCount = form->AllNorn->text();
-            watch.norns = Entries(form->NornList);
+            const MainWindowControls ui(*form);
+            watch.nornCount = ui.AllNorn->text();
+            watch.norns = Entries(ui.NornList);
             form->close();
         }
         if (clock.elapsed() > GiveUpMilliseconds) {

@@ -5,6 +5,7 @@
 #include "ui/common/NameListBox.h"
 #include "ui/statistics/QtStatisticsChart.h"
 #include "ui/statistics/StatisticsPage.h"
+#include "ui/support/MainWindowControls.h"
 #include "ui/support/MainWindowFixture.h"
 #include "ui/support/PrintTestDoubles.h"
 #include "ui/support/StatisticsTestDoubles.h"
@@ -47,7 +48,7 @@ struct WindowUnderTest {
     }
 
     QtStatisticsChart* chart() const {
-        return qobject_cast<QtStatisticsChart*>(form->StatistikPage->Chart);
+        return qobject_cast<QtStatisticsChart*>(MainWindowControls(*form).StatistikPage->Chart);
     }
 
     FakeGameFiles files;
@@ -73,36 +74,38 @@ private slots:
 void StatisticsMainWindowTest::pageSitsOnTheStatisticsTab() {
     WindowUnderTest t;
     TNornForm& form = *t.form;
+    MainWindowControls ui(form);
     for (const char* name : {"Chart", "Combo", "Speichern", "Drucken"}) {
-        QWidget* control = form.Statistik->findChild<QWidget*>(name);
+        QWidget* control = ui.Statistik->findChild<QWidget*>(name);
         QVERIFY2(control != nullptr, name);
-        QVERIFY2(control->isVisibleTo(form.Statistik), name);
+        QVERIFY2(control->isVisibleTo(ui.Statistik), name);
     }
-    QCOMPARE(form.StatistikPage->Speichern->text(), QStringLiteral("&Speichern"));
-    QCOMPARE(form.StatistikPage->Combo->currentIndex(), -1);
-    QCOMPARE(form.StatistikPage->Combo->currentText(), QString());
+    QCOMPARE(ui.StatistikPage->Speichern->text(), QStringLiteral("&Speichern"));
+    QCOMPARE(ui.StatistikPage->Combo->currentIndex(), -1);
+    QCOMPARE(ui.StatistikPage->Combo->currentText(), QString());
     // The page fits its tab.
-    QVERIFY(form.StatistikPage->Drucken->geometry().right() <= form.Statistik->width());
+    QVERIFY(ui.StatistikPage->Drucken->geometry().right() <= ui.Statistik->width());
 }
 
 void StatisticsMainWindowTest::enteringThePageDrawsTheFirstStatisticAgain() {
     WindowUnderTest t;
     TNornForm& form = *t.form;
-    form.Statistik1Click();
-    QCOMPARE(form.PageControl1->currentWidget(), form.Statistik);
-    QCOMPARE(form.StatistikPage->Combo->currentIndex(), 0);
+    MainWindowControls ui(form);
+    ui.Statistik1->trigger();
+    QCOMPARE(ui.PageControl1->currentWidget(), ui.Statistik);
+    QCOMPARE(ui.StatistikPage->Combo->currentIndex(), 0);
     QCOMPARE(t.chart()->categoryAxis()->categories(), QStringList({"1.gen", "2.gen", "3.gen"}));
     QCOMPARE(t.chart()->bars()->at(1), 2.0);
 
     // The user picks the mothers; leaving and coming back by the tab shows
     // the norns per generation again.
-    form.StatistikPage->Combo->setCurrentIndex(4);
-    emit form.StatistikPage->Combo->activated(4);
+    ui.StatistikPage->Combo->setCurrentIndex(4);
+    emit ui.StatistikPage->Combo->activated(4);
     QCOMPARE(t.chart()->bars()->label(), QStringLiteral("Mütter"));
     QCOMPARE(t.chart()->bars()->color(), QColor(255, 0, 0));
-    form.NornFamilie1Click();
-    form.PageControl1->setCurrentWidget(form.Statistik);
-    QCOMPARE(form.StatistikPage->Combo->currentIndex(), 0);
+    ui.NornFamilie1->trigger();
+    ui.PageControl1->setCurrentWidget(ui.Statistik);
+    QCOMPARE(ui.StatistikPage->Combo->currentIndex(), 0);
     QCOMPARE(t.chart()->bars()->label(), QStringLiteral("Norns"));
     QCOMPARE(t.chart()->bars()->color(), QColor(0, 255, 0));
 }
@@ -110,19 +113,17 @@ void StatisticsMainWindowTest::enteringThePageDrawsTheFirstStatisticAgain() {
 void StatisticsMainWindowTest::languageHooksRetextAndRedraw() {
     WindowUnderTest t;
     TNornForm& form = *t.form;
-    form.Statistik1Click();
-    form.StatistikPage->Combo->setCurrentIndex(5);
-    form.ComboChange();
+    MainWindowControls ui(form);
+    ui.Statistik1->trigger();
+    ui.StatistikPage->Combo->setCurrentIndex(5);
+    ui.StatistikPage->ComboChange();
     QCOMPARE(t.chart()->bars()->label(), QStringLiteral("Väter"));
 
     // What the language switch does: captions, the selector's texts, redraw.
-    form.IsGerman = false;
-    form.ApplyCaptions(false);
-    form.StatistikPage->RetextCombo(false);
-    form.ComboChange();
-    QCOMPARE(form.StatistikPage->Speichern->text(), QStringLiteral("&Save"));
-    QCOMPARE(form.StatistikPage->Drucken->text(), QStringLiteral("&Print"));
-    QCOMPARE(form.StatistikPage->Combo->currentText(), QStringLiteral("Fathers/Gen"));
+    form.SwitchLanguage(false);
+    QCOMPARE(ui.StatistikPage->Speichern->text(), QStringLiteral("&Save"));
+    QCOMPARE(ui.StatistikPage->Drucken->text(), QStringLiteral("&Print"));
+    QCOMPARE(ui.StatistikPage->Combo->currentText(), QStringLiteral("Fathers/Gen"));
     QCOMPARE(t.chart()->bars()->label(), QStringLiteral("Fathers"));
     QCOMPARE(t.chart()->bars()->color(), QColor(0, 0, 255));
 }
@@ -133,19 +134,20 @@ void StatisticsMainWindowTest::printCommandsAreWired() {
     }
     WindowUnderTest t;
     TNornForm& form = *t.form;
+    MainWindowControls ui(form);
     QTemporaryDir folder;
     t.printers.outputFiles = {folder.filePath("statistik.pdf"), folder.filePath("liste.pdf")};
-    for (QAction* command : {form.Statistiken1, form.Liste1, form.Familien1, form.Beides1}) {
+    for (QAction* command : {ui.Statistiken1, ui.Liste1, ui.Familien1, ui.Beides1}) {
         QVERIFY2(command->isEnabled(), qPrintable(command->objectName()));
     }
 
     // The menu item asks the page's question; then the list, alphabetical.
     t.dialogs.okAnswers = {true, true, false, false};
-    form.Statistiken1->trigger();
-    form.CheckBox->setChecked(true);
-    form.Liste1->trigger();
-    form.Familien1->trigger();
-    form.Beides1->trigger();
+    ui.Statistiken1->trigger();
+    ui.CheckBox->setChecked(true);
+    ui.Liste1->trigger();
+    ui.Familien1->trigger();
+    ui.Beides1->trigger();
     QCOMPARE(t.dialogs.texts("question"),
              QStringList({"Statistiken drucken?", "Liste der Norns drucken?",
                           "Norn-Familien drucken?", "Nornliste und Norn-Familien drucken?"}));

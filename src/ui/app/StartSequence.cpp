@@ -50,7 +50,7 @@ int RunStartSequence(const StartServices& services, const ProgramOptions& option
 
     QuitWhenPainted quitWhenPainted;
     if (options.QuitWhenShown) {
-        form.NornSheet->installEventFilter(&quitWhenPainted);
+        form.findChild<QWidget*>("NornSheet")->installEventFilter(&quitWhenPainted);
     }
     form.show();
     // The splash stays over the main window until its timer ends it, also

@@ -1,5 +1,7 @@
 #include "ui/mainwindow/GenerationListModel.h"
 
+#include "core/family/Generations.h"
+
 namespace sippora {
 
 GenerationListModel::GenerationListModel(QObject* parent) : QAbstractListModel(parent) {}
@@ -15,7 +17,7 @@ QVariant GenerationListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return QString::number(GenerationOfItem(index)) + QStringLiteral(".Gen");
+        return QString::fromStdString(GenerationItemCaption(GenerationOfItem(index)));
     case Qt::DecorationRole:
         return picture_;
     default:

@@ -1,62 +1,60 @@
 #include "ui/mainwindow/NornForm.h"
 
+#include "core/data/FamilyLinking.h"
+#include "core/data/GameDirectory.h"
+#include "core/data/GameFiles.h"
+#include "core/data/RegisterReader.h"
+#include "core/family/Generations.h"
+#include "core/familytree/TreeNodeNorn.h"
+#include "core/familytree/TreeTextTranslation.h"
+#include "core/text/NameCollation.h"
+#include "core/text/Windows1252.h"
+#include "platform/help/HelpViewer.h"
+#include "platform/sound/SoundPlayer.h"
 #include "ui/common/DesignScale.h"
+#include "ui/common/GameText.h"
 #include "ui/common/NameListBox.h"
 #include "ui/common/ProgramPictures.h"
 #include "ui/common/TitleBarColours.h"
-#include "ui/mainwindow/GenerationListModel.h"
+#include "ui/common/UserDialogs.h"
+#include "ui/common/WaitCursor.h"
+#include "ui/common/WidgetMaking.h"
+#include "ui/common/WindowPlacement.h"
+#include "ui/mainwindow/AboutBox.h"
+#include "ui/mainwindow/FamilyPage.h"
+#include "ui/mainwindow/FamilyTreeController.h"
+#include "ui/mainwindow/GenerationPage.h"
+#include "ui/printing/SystemPrinterAccess.h"
+#include "ui/statistics/StatisticsPage.h"
 
+#include <exception>
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFrame>
-#include <QHBoxLayout>
-#include <QHeaderView>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
-#include <QLineEdit>
-#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
 namespace sippora {
 namespace {
 
-template <typename Widget> Widget* Named(Widget* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QAction* NamedAction(QMenu* menu, const char* name) {
-    auto* action = menu->addAction(QString());
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
-}
-
-// A bold label in one of the title bar colours, as the design draws its
-// headings.
-QLabel* Heading(QWidget* parent, const char* name, const QColor& colour) {
-    auto* label = Named(new QLabel(parent), name);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    return label;
-}
-
-// The selection of a view stays visible when the view has no focus.
-void KeepSelectionVisible(QAbstractItemView* view) {
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Inactive, QPalette::Highlight,
-                     palette.color(QPalette::Active, QPalette::Highlight));
-    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                     palette.color(QPalette::Active, QPalette::HighlightedText));
-    view->setPalette(palette);
+PrinterAccess& ChosenPrinters(PrinterAccess* handedIn, std::unique_ptr<PrinterAccess>& system) {
+    if (handedIn != nullptr) {
+        return *handedIn;
+    }
+    system = std::make_unique<SystemPrinterAccess>();
+    return *system;
 }
 
 } // namespace
@@ -65,18 +63,25 @@ TNornForm::TNornForm(NornFormServices services, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
-      services_(services) {
+      services_(services), photos_(services.Files, services.Sound, services.Dialogs),
+      parentEntry_(services.Files, services.Dialogs),
+      printer_(ChosenPrinters(services.Printers, systemPrinters_), services.Dialogs),
+      // The list is printed in the order NornList shows at the moment.
+      printCommands_(
+          this, services.Dialogs, printer_,
+          {Data, [this] { return NornList->names().names(); }, [this] { return IsGerman; }}) {
     setObjectName("NornForm");
     setWindowIcon(ProgramIcon());
     createControls();
     createMenus();
-    connectHandlers();
     ApplyCaptions(true);
     // A single fixed frame: the window keeps the size of its contents.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 TNornForm::~TNornForm() = default;
+
+// --- Construction -----------------------------------------------------------
 
 void TNornForm::createControls() {
     const DesignScale s(font());
@@ -90,6 +95,7 @@ void TNornForm::createControls() {
 
     NornList = Named(new NameListBox(central), "NornList");
     NornList->setGeometry(s.rect(10, 20, 126, 296));
+    connect(NornList, &NameListBox::userClicked, this, &TNornForm::NornListClick);
 
     PageControl1 = Named(new QTabWidget(central), "PageControl1");
     PageControl1->setGeometry(s.rect(150, 0, 326, 316));
@@ -97,6 +103,9 @@ void TNornForm::createControls() {
 
     CheckBox = Named(new QCheckBox(central), "CheckBox");
     CheckBox->setGeometry(s.rect(10, 330, 82, 17));
+    // The check box's handler runs for every change of its state, also from
+    // code, as the menu item relies on.
+    connect(CheckBox, &QCheckBox::toggled, this, &TNornForm::CheckBoxClick);
 
     Bevel1 = Named(new QFrame(central), "Bevel1");
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -114,6 +123,7 @@ void TNornForm::createControls() {
 
     FotoBit = Named(new QPushButton(central), "FotoBit");
     FotoBit->setGeometry(s.rect(10, 370, 86, 25));
+    connect(FotoBit, &QPushButton::clicked, this, &TNornForm::FotoBitClick);
 
     HilfeBit = Named(new QPushButton(central), "HilfeBit");
     HilfeBit->setGeometry(s.rect(390, 330, 86, 25));
@@ -121,210 +131,593 @@ void TNornForm::createControls() {
     HilfeBit->setIconSize(QSize(s(16), s(16)));
     // The glyph stands right of the caption.
     HilfeBit->setLayoutDirection(Qt::RightToLeft);
+    connect(HilfeBit, &QPushButton::clicked, this, &TNornForm::Hilfe2Click);
 
     InfoBit = Named(new QPushButton(central), "InfoBit");
     InfoBit->setGeometry(s.rect(390, 370, 86, 25));
+    connect(InfoBit, &QPushButton::clicked, this, &TNornForm::InfoBitClick);
 
-    createFamilyPage();
-    createTreePage();
-    createGenerationPage();
-    Statistik = Named(new QWidget, "Statistik");
-    PageControl1->addTab(Statistik, QString());
-}
+    NornSheet = new FamilyPage;
+    addPage(NornSheet, Texts::NornSheet);
+    connect(NornSheet, &FamilyPage::relationClicked, this, &TNornForm::followRelation);
+    connect(NornSheet, &FamilyPage::searchEntered, this, &TNornForm::NornEditKeyPress);
+    connect(NornSheet, &FamilyPage::parentEntryChosen, this, &TNornForm::enterParent);
 
-void TNornForm::createFamilyPage() {
-    const DesignScale s(font());
-    NornSheet = Named(new QWidget, "NornSheet");
-    PageControl1->addTab(NornSheet, QString());
-
-    const QColor inactive = InactiveTitleBarColour();
-    Aktuell = Heading(NornSheet, "Aktuell", ActiveTitleBarColour());
-    Aktuell->move(s(10), s(10));
-    NornEdit = Named(new QLineEdit(NornSheet), "NornEdit");
-    NornEdit->setGeometry(s.rect(10, 30, 136, 21));
-
-    Mutter = Heading(NornSheet, "Mutter", inactive);
-    Mutter->move(s(170), s(10));
-    MumList = Named(new NameListBox(NornSheet), "MumList");
-    MumList->setGeometry(s.rect(170, 30, 136, 21));
-
-    Partner = Heading(NornSheet, "Partner", inactive);
-    Partner->move(s(10), s(55));
-    PartnerList = Named(new NameListBox(NornSheet), "PartnerList");
-    PartnerList->setGeometry(s.rect(10, 75, 136, 51));
-
-    Vater = Heading(NornSheet, "Vater", inactive);
-    Vater->move(s(170), s(55));
-    DadList = Named(new NameListBox(NornSheet), "DadList");
-    DadList->setGeometry(s.rect(170, 75, 136, 21));
-
-    Kinder = Heading(NornSheet, "Kinder", inactive);
-    Kinder->move(s(10), s(130));
-    ChildList = Named(new NameListBox(NornSheet), "ChildList");
-    ChildList->setGeometry(s.rect(10, 150, 136, 131));
-
-    Geschw = Heading(NornSheet, "Geschw", inactive);
-    Geschw->move(s(175), s(130));
-    SisterList = Named(new NameListBox(NornSheet), "SisterList");
-    SisterList->setGeometry(s.rect(170, 150, 136, 131));
-
-    // The one-line lists show their entry without a scroll bar.
-    for (auto* oneLine : {MumList, DadList}) {
-        oneLine->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
-
-    // The pop-up menu of the page: naming a missing parent.
-    PopupMenu1 = Named(new QMenu(this), "PopupMenu1");
-    Mutter1 = NamedAction(PopupMenu1, "Mutter1");
-    Vater1 = NamedAction(PopupMenu1, "Vater1");
-    // It opens on the page and on its relation lists, which cover most of it.
-    NornSheet->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(NornSheet, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1->popup(NornSheet->mapToGlobal(at)); });
-    for (NameListBox* relations : {MumList, DadList, PartnerList, ChildList, SisterList}) {
-        relations->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(relations, &QWidget::customContextMenuRequested, this,
-                [this, relations](const QPoint& at) {
-                    PopupMenu1->popup(relations->viewport()->mapToGlobal(at));
-                });
-    }
-}
-
-void TNornForm::createTreePage() {
-    const DesignScale s(font());
     StammSheet = Named(new QWidget, "StammSheet");
-    PageControl1->addTab(StammSheet, QString());
+    addPage(StammSheet, Texts::StammSheet);
     TreeView1 = Named(new QTreeView(StammSheet), "TreeView1");
-    createTreeController();
+    treeController_ = new FamilyTreeController(TreeView1, this);
+    connect(TreeView1, &QAbstractItemView::clicked, this, &TNornForm::TreeView1Click);
     TreeView1->setIndentation(s(19));
     KeepSelectionVisible(TreeView1);
-    auto* fill = new QVBoxLayout(StammSheet);
-    fill->setContentsMargins(0, 0, 0, 0);
-    fill->addWidget(TreeView1);
+    auto* fillTree = new QVBoxLayout(StammSheet);
+    fillTree->setContentsMargins(0, 0, 0, 0);
+    fillTree->addWidget(TreeView1);
+
+    GenSheet = new GenerationPage({Data, [this] { return IsGerman; }, services_.Dialogs});
+    addPage(GenSheet, Texts::GenSheet);
+    connect(GenSheet, &GenerationPage::nameClicked, this, &TNornForm::GenListClick);
+
+    Statistik = Named(new QWidget, "Statistik");
+    addPage(Statistik, Texts::StatistikSheet);
+    StatistikPage = new StatisticsPage(
+        {Data, [this] { return IsGerman; }, services_.Dialogs, printer_}, Statistik);
+    auto* fillStatistics = new QVBoxLayout(Statistik);
+    fillStatistics->setContentsMargins(0, 0, 0, 0);
+    fillStatistics->addWidget(StatistikPage, 0, Qt::AlignLeft | Qt::AlignTop);
+
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TNornForm::PageControl1Change);
+
+    captions_.add(CheckBox, Texts::CheckBox);
+    captions_.add(FotoBit, Texts::FotoBit);
+    captions_.add(HilfeBit, Texts::HilfeBit);
+    captions_.add(InfoBit, Texts::InfoBit);
+    captions_.addAccessibleName(NornList, Texts::AllNornDesign);
+    captions_.addAccessibleName(TreeView1, Texts::StammSheet);
+    captions_.addAccessibleName(CheckBox, Texts::CheckBox);
+    captions_.addAccessibleName(FotoBit, Texts::FotoBit);
+    captions_.addAccessibleName(HilfeBit, Texts::HilfeBit);
+    captions_.addAccessibleName(InfoBit, Texts::InfoBit);
+    captions_.addAccessibleName(PageControl1, Texts::Ansicht1);
+    captions_.add([this](bool isGerman) {
+        for (QLabel* image : {Image1, Image2, Image3}) {
+            image->setAccessibleName(Pick(Texts::ProgramName, isGerman));
+        }
+    });
 }
 
-void TNornForm::createGenerationPage() {
-    const DesignScale s(font());
-    GenSheet = Named(new QWidget, "GenSheet");
-    PageControl1->addTab(GenSheet, QString());
+void TNornForm::addPage(QWidget* page, const UiText& caption) {
+    PageControl1->addTab(page, QString());
+    captions_.addTab(PageControl1, page, caption);
+}
 
-    generations_ = new GenerationListModel(this);
-    ListView1 = Named(new QListView(GenSheet), "ListView1");
-    ListView1->setModel(generations_);
-    ListView1->setViewMode(QListView::ListMode);
-    ListView1->setIconSize(QSize(s(48), s(46)));
-    ListView1->setUniformItemSizes(true);
-    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1->setFixedWidth(s(151));
-    KeepSelectionVisible(ListView1);
-
-    GenList = Named(new NameListBox(GenSheet), "GenList");
-    GenList->setFixedWidth(s(143));
-    GenList->setFocusPolicy(Qt::ClickFocus);
-    KeepSelectionVisible(GenList);
-
-    // Hidden sources of the items' picture: the picture and its mask.
-    Image4 = Named(new QLabel(GenSheet), "Image4");
-    Image5 = Named(new QLabel(GenSheet), "Image5");
-    Image4->hide();
-    Image5->hide();
-
-    auto* row = new QHBoxLayout(GenSheet);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(ListView1);
-    row->addStretch(1);
-    row->addWidget(GenList);
+QAction* TNornForm::addCommand(QMenu* menu, const char* name, const UiText& caption,
+                               Handler handler) {
+    QAction* command = NamedAction(menu, name);
+    captions_.add(command, caption);
+    if (handler != nullptr) {
+        connect(command, &QAction::triggered, this, handler);
+    }
+    return command;
 }
 
 void TNornForm::createMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName("MainMenu1");
+    const auto addMenu = [this](QMenu* into, const char* name, const UiText& caption) {
+        QMenu* menu = Named(into->addMenu(QString()), name);
+        captions_.add(menu, caption);
+        return menu;
+    };
+    const auto addTopMenu = [this, bar](const char* name, const UiText& caption) {
+        QMenu* menu = Named(bar->addMenu(QString()), name);
+        captions_.add(menu, caption);
+        return menu;
+    };
 
-    Datei1 = Named(bar->addMenu(QString()), "Datei1");
-    Drucken1 = Named(Datei1->addMenu(QString()), "Drucken1");
-    Liste1 = NamedAction(Drucken1, "Liste1");
-    Familien1 = NamedAction(Drucken1, "Familien1");
-    Beides1 = NamedAction(Drucken1, "Beides1");
-    Statistiken1 = NamedAction(Drucken1, "Statistiken1");
+    QMenu* Datei1 = addTopMenu("Datei1", Texts::Datei1);
+    QMenu* Drucken1 = addMenu(Datei1, "Drucken1", Texts::Drucken1);
+    addCommand(Drucken1, "Liste1", Texts::Liste1, &TNornForm::Liste1Click);
+    addCommand(Drucken1, "Familien1", Texts::Familien1, &TNornForm::Familien1Click);
+    addCommand(Drucken1, "Beides1", Texts::Beides1, &TNornForm::Beides1Click);
+    addCommand(Drucken1, "Statistiken1", Texts::Statistiken1, &TNornForm::Statistiken1Click);
     Datei1->addSeparator();
-    Schlieen1 = NamedAction(Datei1, "Schlieen1");
+    addCommand(Datei1, "Schlieen1", Texts::Schlieen1, &TNornForm::Schlieen1Click);
 
-    Sprache1 = Named(bar->addMenu(QString()), "Sprache1");
-    Deutsch1 = NamedAction(Sprache1, "Deutsch1");
-    English1 = NamedAction(Sprache1, "English1");
+    QMenu* Sprache1 = addTopMenu("Sprache1", Texts::Sprache1);
+    // Qt flips a checkable item's mark before it reports the click, so the
+    // menu enters the handlers after their first step.
+    Deutsch1 = addCommand(Sprache1, "Deutsch1", Texts::Deutsch1, nullptr);
+    English1 = addCommand(Sprache1, "English1", Texts::English1, nullptr);
     Deutsch1->setCheckable(true);
     English1->setCheckable(true);
     Deutsch1->setChecked(true);
+    connect(Deutsch1, &QAction::triggered, this, [this] { languageItemFlipped(Deutsch1); });
+    connect(English1, &QAction::triggered, this, [this] { languageItemFlipped(English1); });
 
-    Ansicht1 = Named(bar->addMenu(QString()), "Ansicht1");
-    Alphabetisch1 = NamedAction(Ansicht1, "Alphabetisch1");
+    QMenu* Ansicht1 = addTopMenu("Ansicht1", Texts::Ansicht1);
+    Alphabetisch1 =
+        addCommand(Ansicht1, "Alphabetisch1", Texts::Alphabetisch1, &TNornForm::Alphabetisch1Click);
     Alphabetisch1->setCheckable(true);
     Ansicht1->addSeparator();
-    Foto1 = NamedAction(Ansicht1, "Foto1");
+    addCommand(Ansicht1, "Foto1", Texts::Foto1, &TNornForm::FotoBitClick);
     Ansicht1->addSeparator();
-    Stammbaum1 = NamedAction(Ansicht1, "Stammbaum1");
-    NornFamilie1 = NamedAction(Ansicht1, "NornFamilie1");
-    Generation1 = NamedAction(Ansicht1, "Generation1");
-    Statistik1 = NamedAction(Ansicht1, "Statistik1");
+    addCommand(Ansicht1, "Stammbaum1", Texts::Stammbaum1, &TNornForm::Stammbaum1Click);
+    addCommand(Ansicht1, "NornFamilie1", Texts::NornFamilie1, &TNornForm::NornFamilie1Click);
+    addCommand(Ansicht1, "Generation1", Texts::Generation1, &TNornForm::Generation1Click);
+    addCommand(Ansicht1, "Statistik1", Texts::Statistik1, &TNornForm::Statistik1Click);
 
-    Eintragung1 = Named(bar->addMenu(QString()), "Eintragung1");
-    Mutter2 = NamedAction(Eintragung1, "Mutter2");
-    Vater2 = NamedAction(Eintragung1, "Vater2");
+    QMenu* Eintragung1 = addTopMenu("Eintragung1", Texts::Eintragung1);
+    addCommand(Eintragung1, "Mutter2", Texts::Mutter2, &TNornForm::Mutter1Click);
+    addCommand(Eintragung1, "Vater2", Texts::Vater2, &TNornForm::Vater1Click);
     Eintragung1->addSeparator();
-    Aktualisieren1 = NamedAction(Eintragung1, "Aktualisieren1");
-    Aktualisieren1->setShortcut(QKeySequence(Qt::Key_F3));
+    addCommand(Eintragung1, "Aktualisieren1", Texts::Aktualisieren1,
+               &TNornForm::Aktualisieren1Click)
+        ->setShortcut(QKeySequence(Qt::Key_F3));
 
-    Hilfe1 = Named(bar->addMenu(QString()), "Hilfe1");
-    Hilfe2 = NamedAction(Hilfe1, "Hilfe2");
-    Info1 = NamedAction(Hilfe1, "Info1");
+    QMenu* Hilfe1 = addTopMenu("Hilfe1", Texts::Hilfe1);
+    addCommand(Hilfe1, "Hilfe2", Texts::Hilfe2, &TNornForm::Hilfe2Click);
+    addCommand(Hilfe1, "Info1", Texts::InfoBit, &TNornForm::InfoBitClick);
 }
 
-void TNornForm::connectHandlers() {
-    connect(NornList, &NameListBox::userClicked, this, &TNornForm::NornListClick);
-    connect(MumList, &NameListBox::userClicked, this, &TNornForm::MumListClick);
-    connect(DadList, &NameListBox::userClicked, this, &TNornForm::DadListClick);
-    connect(PartnerList, &NameListBox::userClicked, this, &TNornForm::PartnerListClick);
-    connect(ChildList, &NameListBox::userClicked, this, &TNornForm::ChildListClick);
-    connect(SisterList, &NameListBox::userClicked, this, &TNornForm::SisterListClick);
-    connect(GenList, &NameListBox::userClicked, this, &TNornForm::GenListClick);
-    connect(ListView1, &QAbstractItemView::clicked, this, &TNornForm::ListView1Click);
-    connect(NornEdit, &QLineEdit::returnPressed, this, &TNornForm::NornEditKeyPress);
-    // The check box's handler runs for every change of its state, also from
-    // code, as the menu item relies on.
-    connect(CheckBox, &QCheckBox::toggled, this, &TNornForm::CheckBoxClick);
-    connect(Alphabetisch1, &QAction::triggered, this, &TNornForm::Alphabetisch1Click);
-    connect(PageControl1, &QTabWidget::currentChanged, this, &TNornForm::PageControl1Change);
-
-    connect(NornFamilie1, &QAction::triggered, this, &TNornForm::NornFamilie1Click);
-    connect(Stammbaum1, &QAction::triggered, this, &TNornForm::Stammbaum1Click);
-    connect(Generation1, &QAction::triggered, this, &TNornForm::Generation1Click);
-    connect(Statistik1, &QAction::triggered, this, &TNornForm::Statistik1Click);
-    connect(Schlieen1, &QAction::triggered, this, &TNornForm::Schlieen1Click);
-    connect(Aktualisieren1, &QAction::triggered, this, &TNornForm::Aktualisieren1Click);
-    connect(Hilfe2, &QAction::triggered, this, &TNornForm::Hilfe2Click);
-    connect(HilfeBit, &QPushButton::clicked, this, &TNornForm::Hilfe2Click);
-    connect(Info1, &QAction::triggered, this, &TNornForm::InfoBitClick);
-    connect(InfoBit, &QPushButton::clicked, this, &TNornForm::InfoBitClick);
-    connectParentEntry();
-    connectLanguageSwitch();
-    connectPrinting();
-    connectStatistics();
-    connectPhotos();
+void TNornForm::ApplyCaptions(bool isGerman) {
+    // The design's caption until the window is shown; from then on it names
+    // the current norn (none yet with an empty register).
+    setWindowTitle(shown_ ? Pick(Texts::CaptionPrefix, isGerman) + FromGameText(CurrentName)
+                          : Pick(Texts::InitialCaption, isGerman));
+    if (!shown_) {
+        AllNorn->setText(WithoutAccelerator(Pick(Texts::AllNornDesign, isGerman)));
+    }
+    captions_.apply(isGerman);
+    NornSheet->ApplyCaptions(isGerman);
+    GenSheet->ApplyCaptions(isGerman);
+    // The statistics page's buttons Speichern and Drucken.
+    StatistikPage->ApplyCaptions(isGerman);
+    fitTextControls();
 }
 
 void TNornForm::fitTextControls() {
     // Labels take the size of their text; a check box or button whose text
     // needs more room than the design gives grows to the right.
-    for (QLabel* label : {AllNorn, Aktuell, Mutter, Partner, Vater, Kinder, Geschw}) {
-        label->adjustSize();
-    }
+    AllNorn->adjustSize();
     for (QWidget* control : std::initializer_list<QWidget*>{CheckBox, FotoBit, HilfeBit, InfoBit}) {
         const int needed = control->sizeHint().width();
         if (needed > control->width()) {
             control->resize(needed, control->height());
         }
     }
+}
+
+// --- Life: creation, first showing, refresh, closing ------------------------
+
+FormCreateOutcome TNornForm::FormCreate(QWidget* messageParent) {
+    const RegisterReadOutcome read = ReadRegister(services_.Files, Data);
+    if (read.Status == RegisterReadStatus::NotOpened) {
+        services_.Dialogs.ShowMessage(messageParent, Pick(Texts::RegisterNotOpened, true));
+        return FormCreateOutcome::RegisterNotOpened;
+    }
+    if (read.Status == RegisterReadStatus::Truncated) {
+        // The reader kept, marked and linked every entry read completely, so
+        // the window goes on with them after the report.
+        services_.Dialogs.ShowError(messageParent, FromGameText(read.ErrorText));
+    }
+    Data.MaxGeneration = MaxGeneration(Data.NornTable);
+    GenSheet->setGenerations();
+    familyIndex_ = FamilyIndex(Data.NornTable);
+    treeController_->BuildFamilyTree(Data.NornTable);
+    return FormCreateOutcome::Created;
+}
+
+void TNornForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!shown_ && !event->spontaneous()) {
+        FormShow();
+    }
+}
+
+void TNornForm::FormShow() {
+    centreOnScreen();
+    // The window manager may add its frame only once the window is mapped;
+    // centre once more when the frame is known.
+    QTimer::singleShot(0, this, [this, frame = frameGeometry().size()] {
+        if (frameGeometry().size() != frame) {
+            centreOnScreen();
+        }
+    });
+
+    IsGerman = true;
+    shown_ = true;
+    SetActivePage(NornSheet);
+    AllNorn->setText(QString::number(Data.NornCount()) + Pick(Texts::NornsCountSuffix, IsGerman));
+    AllNorn->adjustSize();
+    NornList->names().clear();
+    FillNornList();
+    if (Data.NornCount() > 0) {
+        ShowFamily(1);
+    }
+    // The palette comes last, once per run; one that cannot be read is
+    // reported and the start goes on.
+    photos_.LoadPalette(this, Data.MainDirectory, IsGerman, Palette);
+}
+
+void TNornForm::centreOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    move(CentredAboveMiddle(screen->geometry(), frameGeometry().size()));
+}
+
+void TNornForm::Refresh() {
+    LinkGenerations(Data.NornTable);
+    WaitCursor hourglass;
+    treeController_->BuildFamilyTree(Data.NornTable);
+    NornTableChanged();
+}
+
+void TNornForm::Aktualisieren1Click() {
+    Refresh();
+}
+
+void TNornForm::NornTableChanged() {
+    familyIndex_ = FamilyIndex(Data.NornTable);
+}
+
+void TNornForm::Hilfe2Click() {
+    if (!services_.Help.Open(QStringLiteral("Inh"))) {
+        services_.Dialogs.ShowMessage(this, Pick(Texts::HelpNotFound, IsGerman));
+    }
+}
+
+void TNornForm::InfoBitClick() {
+    TAboutBox about(IsGerman, this);
+    about.exec();
+}
+
+void TNornForm::Schlieen1Click() {
+    close();
+}
+
+void TNornForm::closeEvent(QCloseEvent* event) {
+    FormClose();
+    QMainWindow::closeEvent(event);
+}
+
+void TNornForm::FormClose() {
+    try {
+        const std::string soundDirectory =
+            ResolveGameDirectory(services_.Files.ReadGameDirectory("Sound Directory"),
+                                 services_.Files.ReadGameDirectory("Main Directory"));
+        services_.Sound.PlaySync(soundDirectory + "hrpd.wav");
+    } catch (const std::exception&) {
+        services_.Dialogs.ShowMessage(this, Pick(Texts::SoundError, IsGerman));
+    }
+    services_.Help.Close();
+}
+
+// --- The family page and NornList --------------------------------------------
+
+void TNornForm::ShowNorn(const std::string& name) {
+    CurrentName = CutText(name, NameLength);
+    if (const auto index = familyIndex_.FirstWithName(Data.NornTable, CurrentName)) {
+        ShowFamily(*index);
+    }
+}
+
+void TNornForm::ShowFamily(std::int32_t index) {
+    const NornRecord& r = Data.Record(index);
+    // Relations come from the indexes, in the order the page defines; one
+    // call costs time in proportion to the relatives, not to the table.
+    setWindowTitle(Pick(Texts::CaptionPrefix, IsGerman) + FromGameText(r.Name));
+    CurrentName = r.Name;
+    CurrentMoniker = r.Moniker;
+    NornSheet->ShowFamily(CurrentName, familyIndex_.FamilyOf(Data.NornTable, index));
+    SelectCurrentInNornList(CurrentName);
+}
+
+void TNornForm::FillNornList() {
+    NornList->clearListSelection();
+    std::vector<std::string> names = NornList->names().names();
+    names.reserve(names.size() + Data.NornTable.size());
+    for (const auto& record : Data.NornTable) {
+        names.push_back(record.Name);
+    }
+    NornList->names().setNames(std::move(names));
+    if (Alphabetical()) {
+        sortNornList();
+    }
+}
+
+void TNornForm::SelectCurrentInNornList(const std::string& text) {
+    NornList->clearListSelection();
+    // The entry of the name itself first; the first entry that contains the
+    // text (a-z capitalised) only when no entry is that name, e.g. while the
+    // edit holds a part typed for a search. So Ann stays highlighted as Ann
+    // even below an entry Joanna.
+    int row = NornList->names().firstEqual(text);
+    if (row == NameListModel::NotFound) {
+        row = NornList->names().firstContainingFolded(text);
+    }
+    NornList->selectRow(row);
+}
+
+void TNornForm::NornListClick() {
+    const std::optional<std::string> selected = NornList->selectedName();
+    QWidget* page = PageControl1->currentWidget();
+    if (selected) {
+        if (page == NornSheet) {
+            CurrentName = CutText(*selected, NameLength);
+        } else if (page == StammSheet) {
+            if (treeController_->hasNodes()) {
+                CurrentName = CutText(*selected, NameLength);
+                treeController_->SelectTreeNode(std::string_view(CurrentName));
+            }
+        } else if (page == GenSheet) {
+            CurrentName = CutText(*selected, NameLength);
+            SyncGenerationPage();
+        }
+        // On the statistics page the current norn stays.
+    }
+    NornSheet->showName(CurrentName);
+    ShowNorn(CurrentName);
+}
+
+void TNornForm::followRelation(const std::optional<std::string>& name) {
+    if (name) {
+        CurrentName = CutText(*name, NameLength);
+    }
+    NornSheet->showName(CurrentName);
+    ShowNorn(CurrentName);
+}
+
+bool TNornForm::Alphabetical() const {
+    return CheckBox->isChecked();
+}
+
+void TNornForm::sortNornList() {
+    NornList->names().reorder(AlphabeticalOrder(NornList->names().names()));
+}
+
+void TNornForm::CheckBoxClick() {
+    WaitCursor hourglass;
+    if (Alphabetical()) {
+        sortNornList();
+        Alphabetisch1->setChecked(true);
+        NornList->selectRow(NornList->names().firstEqual(CurrentName));
+    } else {
+        NornList->names().clear();
+        FillNornList();
+        // What NornEdit holds: the current name, or a part typed for a search.
+        SelectCurrentInNornList(ToGameText(NornSheet->editText()));
+        Alphabetisch1->setChecked(false);
+    }
+    if (PageControl1->currentWidget() == StammSheet && treeController_->hasNodes()) {
+        if (const auto selected = NornList->selectedName()) {
+            CurrentName = CutText(*selected, NameLength);
+            treeController_->SelectTreeNode(std::string_view(CurrentName));
+        }
+    }
+}
+
+void TNornForm::Alphabetisch1Click() {
+    // The menu item has flipped its check mark; the check box follows, and
+    // its handler orders the list, so both end in the same state.
+    const bool alphabetical = Alphabetisch1->isChecked();
+    if (CheckBox->isChecked() != alphabetical) {
+        CheckBox->setChecked(alphabetical);
+    } else {
+        CheckBoxClick();
+    }
+}
+
+void TNornForm::NornEditKeyPress() {
+    const QString typed = NornSheet->editText();
+    const std::string text = ToGameText(typed);
+    // A character the game's names cannot hold matches no name (it must not
+    // turn into the '?' of an unknown parent).
+    const bool representable = FromGameText(text) == typed;
+    const int row =
+        representable ? NornList->names().firstContainingFolded(text) : NameListModel::NotFound;
+    if (row != NameListModel::NotFound) {
+        CurrentName = CutText(NornList->names().name(row), NameLength);
+        NornSheet->showName(CurrentName);
+        ShowNorn(CurrentName);
+        return;
+    }
+    // Only the letters a-z become capitals, as the search compares them.
+    // (UTF-8 holds the letters a-z only as themselves.)
+    const QString shown =
+        QString::fromStdString(UpperAsciiLetters(typed.left(int(NameLength)).toStdString()));
+    services_.Dialogs.ShowInformation(this, shown + Pick(Texts::NoSuchNorn, IsGerman));
+    NornSheet->showName(CurrentName);
+}
+
+// --- Pages ------------------------------------------------------------------
+
+void TNornForm::SetActivePage(QWidget* page) {
+    // The page control tells of a change only when the user makes it; a
+    // command that opens a page runs PageControl1Change itself.
+    const QSignalBlocker quiet(PageControl1);
+    PageControl1->setCurrentWidget(page);
+}
+
+void TNornForm::PageControl1Change() {
+    QWidget* page = PageControl1->currentWidget();
+    const std::optional<std::string> selected = NornList->selectedName();
+    if (page == StammSheet) {
+        treeController_->enterTreePage(selected);
+    } else if (page == GenSheet) {
+        // Nothing to follow when no entry is chosen (the table is empty, or
+        // a click on the tree's "?" cleared the choice).
+        if (selected) {
+            CurrentName = CutText(*selected, NameLength);
+            SyncGenerationPage();
+        }
+    } else if (page == Statistik) {
+        // Entering the page always starts with the first statistic.
+        StatistikPage->EnterPage();
+    }
+}
+
+void TNornForm::NornFamilie1Click() {
+    SetActivePage(NornSheet);
+    PageControl1Change();
+}
+
+void TNornForm::Stammbaum1Click() {
+    SetActivePage(StammSheet);
+    PageControl1Change();
+}
+
+void TNornForm::Generation1Click() {
+    SetActivePage(GenSheet);
+    PageControl1Change();
+}
+
+void TNornForm::Statistik1Click() {
+    SetActivePage(Statistik);
+    PageControl1Change();
+}
+
+void TNornForm::SyncGenerationPage() {
+    std::int32_t generation = 0;
+    if (Alphabetical()) {
+        if (const auto index = familyIndex_.FirstWithName(Data.NornTable, CurrentName)) {
+            generation = Data.Record(*index).Generation;
+        }
+    } else {
+        const int row = NornList->selectedRow();
+        if (row != NameListModel::NotFound && row < Data.NornCount()) {
+            generation = Data.Record(row + 1).Generation;
+        }
+    }
+    GenSheet->followNorn(generation, CurrentName);
+}
+
+void TNornForm::GenListClick(const std::string& name) {
+    CurrentName = CutText(name, NameLength);
+    NornList->clearListSelection();
+    // The clicked norn's own entry; the first entry contained in the name
+    // only when none is equal (then a shorter name such as Ann would stand
+    // in for Anna).
+    int row = NornList->names().firstEqual(CurrentName);
+    if (row == NameListModel::NotFound) {
+        row = NornList->names().firstContainedIn(CurrentName);
+    }
+    if (row == NameListModel::NotFound) {
+        return;
+    }
+    NornList->selectRow(row);
+    if (!Alphabetical() && row < Data.NornCount()) {
+        // In table order entry k is record k + 1.
+        ShowFamily(row + 1);
+    } else {
+        NornSheet->showName(CurrentName);
+        ShowNorn(CurrentName);
+    }
+}
+
+void TNornForm::TreeView1Click() {
+    const std::optional<std::string> node = treeController_->selectedNodeText();
+    if (!node) {
+        return;
+    }
+    NornList->clearListSelection();
+    const NameListModel& entries = NornList->names();
+    const std::optional<std::size_t> row = FindTreeNodeEntry(entries.names(), *node);
+    if (!row) {
+        return;
+    }
+    NornList->selectRow(static_cast<int>(*row));
+    const std::string name = entries.name(static_cast<int>(*row));
+    NornSheet->showName(name);
+    ShowNorn(name);
+}
+
+// --- Commands ---------------------------------------------------------------
+
+void TNornForm::Liste1Click() {
+    printCommands_.Liste1Click();
+}
+
+void TNornForm::Familien1Click() {
+    printCommands_.Familien1Click();
+}
+
+void TNornForm::Beides1Click() {
+    printCommands_.Beides1Click();
+}
+
+void TNornForm::Statistiken1Click() {
+    // The same question and printout as the page's Drucken button.
+    StatistikPage->DruckenClick();
+}
+
+void TNornForm::FotoBitClick() {
+    photos_.FotoBitClick(this, CurrentName, CurrentMoniker, IsGerman, Data.MainDirectory, Palette);
+}
+
+void TNornForm::Mutter1Click() {
+    enterParent(ParentKind::Mother);
+}
+
+void TNornForm::Vater1Click() {
+    enterParent(ParentKind::Father);
+}
+
+void TNornForm::enterParent(ParentKind kind) {
+    parentEntry_.run(this, kind, Data, {CurrentName, CurrentMoniker}, IsGerman,
+                     [this, kind](const std::string& parentName) {
+                         NornTableChanged();
+                         // The page shows the new parent at once; the tree,
+                         // the generations and the parent flags follow at
+                         // the next refresh (F3).
+                         NornSheet->showNewParent(kind, parentName);
+                     });
+}
+
+void TNornForm::SwitchLanguage(bool toGerman) {
+    // A click on the active language's item would switch to the other one.
+    QAction* item = toGerman ? Deutsch1 : English1;
+    if (!item->isChecked()) {
+        item->trigger();
+    }
+}
+
+void TNornForm::Deutsch1Click() {
+    Deutsch1->toggle();
+    languageItemFlipped(Deutsch1);
+}
+
+void TNornForm::English1Click() {
+    English1->toggle();
+    languageItemFlipped(English1);
+}
+
+// A switch re-texts the window's captions, the tree's texts and the
+// statistics selector and redraws the chart; every other text reads
+// IsGerman when it is shown, so nothing else needs telling.
+void TNornForm::languageItemFlipped(QAction* item) {
+    const bool toGerman = item == Deutsch1;
+    // The item lost its mark: it was the active language's, and a click on
+    // that one switches to the other language.
+    if (!item->isChecked()) {
+        if (toGerman) {
+            English1Click();
+        } else {
+            Deutsch1Click();
+        }
+        return;
+    }
+
+    IsGerman = toGerman;
+    (toGerman ? English1 : Deutsch1)->setChecked(false);
+    ApplyCaptions(IsGerman);
+    treeController_->switchLanguage(toGerman ? TreeLanguage::German : TreeLanguage::English);
+    // The chart is drawn again in the new language; with no statistic
+    // selected yet it keeps what it shows.
+    StatistikPage->RetextCombo(IsGerman);
+    StatistikPage->ComboChange();
 }
 
 } // namespace sippora

@@ -1,4 +1,4 @@
-#include "ui/app/AboutBox.h"
+#include "ui/mainwindow/AboutBox.h"
 
 #include "ui/common/DesignScale.h"
 #include "ui/common/ProgramPictures.h"
