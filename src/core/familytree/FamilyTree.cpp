@@ -55,11 +55,14 @@ FamilyTree::FamilyTree(const std::vector<NornRecord>& NornTable) {
     TextNumbers number(NornTable.size() + NornTable.size() / 4 + 1);
     std::vector<Placement> placements;
     std::vector<std::uint32_t> topLevelTexts;
+    std::vector<std::uint32_t> topLevelNorns;
+    recordCount_ = NornTable.size();
     placements.reserve(2 * NornTable.size());
     for (std::size_t i = 0; i < NornTable.size(); ++i) {
         const NornRecord& norn = NornTable[i];
         if (norn.Generation == 1) {
             topLevelTexts.push_back(number(norn.Name));
+            topLevelNorns.push_back(static_cast<std::uint32_t>(i));
             continue;
         }
         const auto turn = static_cast<std::uint32_t>(i + 1);
@@ -83,6 +86,7 @@ FamilyTree::FamilyTree(const std::vector<NornRecord>& NornTable) {
                               turn});
     }
     topLevelTexts.push_back(number(UnknownParent));
+    topLevelNorns.push_back(NoNorn);
     storedTexts_ = number.release();
 
     // Node ids: the placements grouped by parent text (a counting sort, stable,
@@ -107,6 +111,7 @@ FamilyTree::FamilyTree(const std::vector<NornRecord>& NornTable) {
     }
 
     nodes_.resize(placements.size() + topLevelTexts.size());
+    norns_.resize(nodes_.size());
     for (std::size_t k = 0; k < placements.size(); ++k) {
         const Placement& p = placements[k];
         const Node begin = listStart[p.childText];
@@ -116,11 +121,13 @@ FamilyTree::FamilyTree(const std::vector<NornRecord>& NornTable) {
             std::upper_bound(turnOfNode.begin() + begin, turnOfNode.begin() + end, p.turn) -
             turnOfNode.begin());
         nodes_[nodeOfPlacement[k]] = {p.childText, first, end, listStart[p.parentText + 1]};
+        norns_[nodeOfPlacement[k]] = p.turn - 1;
     }
     for (std::size_t row = 0; row < topLevelTexts.size(); ++row) {
         const std::uint32_t text = topLevelTexts[row];
         const Node id = static_cast<Node>(placements.size() + row);
         nodes_[id] = {text, listStart[text], listStart[text + 1], id + 1};
+        norns_[id] = topLevelNorns[row];
         topLevel_.push_back(id);
     }
 
@@ -220,6 +227,78 @@ std::optional<FamilyTree::RowPath> FamilyTree::findFirstContaining(std::string_v
         return path;
     }
     return std::nullopt;
+}
+
+void FamilyTree::findFirstOccurrences() const {
+    if (occurrencesFound_) {
+        return;
+    }
+    occurrencesFound_ = true;
+    firstNodeOfNorn_.assign(recordCount_, NoNode);
+    firstParent_.assign(nodes_.size(), NoNode);
+    firstRow_.assign(nodes_.size(), 0);
+    std::vector<char> met(nodes_.size(), 0);
+    // Top to bottom, opening only a shared node met for the first time: all
+    // rows below a node met again repeat rows met at its first place.
+    struct Step {
+        Node node;
+        Node nextChild;
+    };
+    std::vector<Step> walk;
+    const auto meet = [&](Node node, Node parent, std::uint32_t row) {
+        if (met[node]) {
+            return;
+        }
+        met[node] = 1;
+        firstParent_[node] = parent;
+        firstRow_[node] = row;
+        const std::uint32_t norn = norns_[node];
+        if (norn != NoNorn && firstNodeOfNorn_[norn] == NoNode) {
+            firstNodeOfNorn_[norn] = node;
+        }
+        walk.push_back({node, nodes_[node].firstChild});
+    };
+    for (std::size_t row = 0; row < topLevel_.size(); ++row) {
+        meet(topLevel_[row], NoNode, static_cast<std::uint32_t>(row));
+        while (!walk.empty()) {
+            Step& step = walk.back();
+            if (step.nextChild == nodes_[step.node].childrenEnd) {
+                walk.pop_back();
+                continue;
+            }
+            const Node child = step.nextChild++;
+            const Node parent = step.node;
+            meet(child, parent, child - nodes_[parent].firstChild); // may move step
+        }
+    }
+}
+
+std::optional<FamilyTree::RowPath> FamilyTree::firstOccurrence(std::uint32_t norn) const {
+    findFirstOccurrences();
+    if (norn >= firstNodeOfNorn_.size() || firstNodeOfNorn_[norn] == NoNode) {
+        return std::nullopt;
+    }
+    RowPath path;
+    for (Node node = firstNodeOfNorn_[norn]; node != NoNode; node = firstParent_[node]) {
+        path.push_back(firstRow_[node]);
+    }
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+bool FamilyTree::appearsAbove(const RowPath& path) const {
+    if (path.empty() || path[0] >= topLevel_.size()) {
+        return false;
+    }
+    Node node = topLevel_[path[0]];
+    for (std::size_t level = 1; level < path.size(); ++level) {
+        if (path[level] >= childCount(node)) {
+            return false;
+        }
+        node = child(node, path[level]);
+    }
+    const std::uint32_t norn = norns_[node];
+    return norn != NoNorn && firstOccurrence(norn) != path;
 }
 
 } // namespace sippora

@@ -92,7 +92,23 @@ public:
     // structure however many rows the tree has; no depth limit.
     std::optional<RowPath> findFirstContaining(std::string_view part) const;
 
+    // The norn a node stands for: its record's position in the table
+    // (counted from 0), NoNorn for a node "?".
+    static constexpr std::uint32_t NoNorn = UINT32_MAX;
+    std::uint32_t norn(Node node) const { return norns_[node]; }
+
+    // Repeated ancestors: the rows to the first node in top-to-bottom order
+    // that stands for `norn`; nothing when the norn is not in the tree. Every
+    // other row of the norn shows it again ("appears above"). Worked out on
+    // the first call, in one walk that opens each shared node once: a shared
+    // node met again holds only norns already met at its first place.
+    std::optional<RowPath> firstOccurrence(std::uint32_t norn) const;
+    // Whether the row at `path` stands for a norn that appears above it.
+    bool appearsAbove(const RowPath& path) const;
+
 private:
+    void findFirstOccurrences() const;
+
     struct SharedNode {
         std::uint32_t text; // index into storedTexts_
         Node firstChild;    // children are [firstChild, childrenEnd)
@@ -109,6 +125,15 @@ private:
     // computed in one pass.
     std::vector<Node> bottomUp_;
     std::vector<std::uint64_t> rows_;
+    std::vector<std::uint32_t> norns_; // per node
+    std::size_t recordCount_ = 0;
+
+    // Per record, the node of its first row; per node first met, the node of
+    // the row above it there and its row number (NoNode at the top level).
+    mutable std::vector<Node> firstNodeOfNorn_;
+    mutable std::vector<Node> firstParent_;
+    mutable std::vector<std::uint32_t> firstRow_;
+    mutable bool occurrencesFound_ = false;
 
     std::vector<std::string> storedTexts_;
     std::vector<TreeLanguage> switches_;

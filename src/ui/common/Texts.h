@@ -204,5 +204,87 @@ inline constexpr UiText FieldTooLong{
     "The number doesn't fit the file's field, nothing was changed!"};
 inline constexpr UiText WriteFailed{"Fehler beim Schreiben der Datei!", "Error on writing file!"};
 
+
+// Kinship: the relationship window, the family page's inbreeding, the mate
+// suggestion, the tree's repeated ancestors and the eighth statistic.
+inline constexpr UiText Verwandtschaft1{"&Verwandtschaft…", "&Relationship…"};
+inline constexpr UiText RelationshipTitle{"Verwandtschaft", "Relationship"};
+inline constexpr UiText RelationshipCurrent{"Aktueller Norn:", "Actual Norn:"};
+inline constexpr UiText RelationshipOther{"Verwandt mit (Name oder Teil davon):",
+                                          "Related to (name or part of it):"};
+inline constexpr UiText RelationshipClose{"&Schließen", "&Close"};
+inline constexpr UiText MateSuggestionButton{"&Partnervorschlag", "&Mate suggestion"};
+inline constexpr UiText RelationshipNoneChosen{"Bitte einen zweiten Norn wählen.",
+                                               "Please choose a second norn."};
+// %1 the second norn, %2 the relationship words, %3 the current norn.
+inline constexpr UiText RelationshipIs{"%1 ist %2 von %3.", "%1 is %3's %2."};
+inline constexpr UiText NotRelated{"%1 und %2 sind nicht verwandt.",
+                                   "%1 and %2 are not related."};
+inline constexpr UiText SameNorn{"Beide sind derselbe Norn.", "Both are the same norn."};
+inline constexpr UiText RelationshipCoefficient{"Verwandtschaftskoeffizient: %1",
+                                                "Coefficient of relationship: %1"};
+inline constexpr UiText ChildInbreeding{"Inzucht eines gemeinsamen Kindes: %1",
+                                        "Inbreeding of a child of the two: %1"};
+// One way: %1 the words, %2 the common ancestor(s), then the chain.
+inline constexpr UiText RelationshipWayLine{"%1 über %2:", "%1 through %2:"};
+inline constexpr UiText KinAnd{" und ", " and "};
+inline constexpr UiText MoreWaysNotShown{
+    "Weitere, entferntere Verwandtschaften sind nicht aufgeführt.",
+    "More distant ways of being related are not listed."};
+inline constexpr UiText MatesHeading{
+    "Partner für %1, die am wenigsten verwandten zuerst (Inzucht eines Kindes):",
+    "Mates for %1, the least related first (inbreeding of a child):"};
+inline constexpr UiText NoMates{"Keine lebenden Partner.", "No living mates."};
+inline constexpr UiText MoreMates{"… und %1 weitere.", "… and %1 more."};
+inline constexpr UiText Inbreeding{"Inzucht: %1", "Inbreeding: %1"};
+inline constexpr UiText TreeAppearsAbove{"erscheint bereits oben", "appears above"};
+inline constexpr UiText TreeFirstOccurrence{"&Zum ersten Vorkommen", "&Go to first occurrence"};
+inline constexpr UiText ComboInbreeding{"Inzucht/Gen", "Inbreeding/Gen"};
+inline constexpr UiText ChartInbreeding{"Inzucht %", "Inbreeding %"};
+
+// Relationship words: what the second norn is to the first, female (a known
+// mother), male (a known father) and neutral. German words take the prefixes
+// "Ur" and "Halb" in front, lower-casing their first letter.
+struct KinWords {
+    UiText Female, Male, Neutral;
+};
+inline constexpr KinWords KinParent{{"Mutter", "mother"}, {"Vater", "father"},
+                                    {"Elternteil", "parent"}};
+inline constexpr KinWords KinGrandparent{{"Großmutter", "grandmother"},
+                                         {"Großvater", "grandfather"},
+                                         {"Großelternteil", "grandparent"}};
+inline constexpr KinWords KinChild{{"Tochter", "daughter"}, {"Sohn", "son"}, {"Kind", "child"}};
+inline constexpr KinWords KinGrandchild{{"Enkelin", "granddaughter"},
+                                        {"Enkel", "grandson"},
+                                        {"Enkelkind", "grandchild"}};
+inline constexpr KinWords KinSibling{{"Schwester", "sister"}, {"Bruder", "brother"},
+                                     {"Geschwister", "sibling"}};
+inline constexpr KinWords KinAuntUncle{{"Tante", "aunt"}, {"Onkel", "uncle"},
+                                       {"Tante/Onkel", "aunt/uncle"}};
+inline constexpr KinWords KinGreatAuntUncle{{"Großtante", "great-aunt"},
+                                            {"Großonkel", "great-uncle"},
+                                            {"Großtante/-onkel", "great-aunt/-uncle"}};
+inline constexpr KinWords KinNieceNephew{{"Nichte", "niece"}, {"Neffe", "nephew"},
+                                         {"Nichte/Neffe", "niece/nephew"}};
+inline constexpr KinWords KinGrandNieceNephew{{"Großnichte", "grandniece"},
+                                              {"Großneffe", "grandnephew"},
+                                              {"Großnichte/-neffe", "grandniece/-nephew"}};
+// %1: the degree (KinOrdinals).
+inline constexpr KinWords KinCousin{{"Cousine %1 Grades", "%1 cousin"},
+                                    {"Cousin %1 Grades", "%1 cousin"},
+                                    {"Cousin(e) %1 Grades", "%1 cousin"}};
+inline constexpr UiText KinOrdinals[10] = {
+    {"1.", "first"},  {"2.", "second"},  {"3.", "third"}, {"4.", "fourth"}, {"5.", "fifth"},
+    {"6.", "sixth"},  {"7.", "seventh"}, {"8.", "eighth"}, {"9.", "ninth"},  {"10.", "tenth"}};
+// Beyond the tenth: %1 the number (English adds st, nd, rd or th).
+inline constexpr UiText KinOrdinalNumber{"%1.", "%1"};
+inline constexpr UiText KinRemovedOnce{", 1 Generation versetzt", " once removed"};
+inline constexpr UiText KinRemovedTwice{", 2 Generationen versetzt", " twice removed"};
+inline constexpr UiText KinRemovedTimes{", %1 Generationen versetzt", " %1 times removed"};
+inline constexpr UiText KinGreat{"Ur", "great-"};
+// More than three "Ur": %1 their number.
+inline constexpr UiText KinGreatTimes{"%1× Ur", "%1× great-"};
+inline constexpr UiText KinHalf{"Halb", "half-"};
+
 } // namespace Texts
 } // namespace sippora

@@ -202,6 +202,29 @@ TEST(FamilyTreeAgainstReference, GeneratedTablesGiveTheSameTreeRowsAndSearches) 
     }
 }
 
+// Repeated ancestors: the first row of each norn, top to bottom, and every
+// other row marked, against the literal tree.
+TEST(FamilyTreeAgainstReference, GeneratedTablesGiveTheSameFirstOccurrences) {
+    std::mt19937 random(1414);
+    for (int round = 0; round < 1500; ++round) {
+        const auto table = GeneratedTable(random);
+        SCOPED_TRACE("round " + std::to_string(round));
+        const FamilyTree tree(table);
+        const ReferenceTree reference(table);
+        std::vector<std::optional<FamilyTree::RowPath>> first(table.size());
+        for (const auto& [path, node] : reference.rows()) {
+            const bool seen = node->norn != FamilyTree::NoNorn && first[node->norn].has_value();
+            if (node->norn != FamilyTree::NoNorn && !seen) {
+                first[node->norn] = path;
+            }
+            ASSERT_EQ(tree.appearsAbove(path), seen) << node->text;
+        }
+        for (std::uint32_t norn = 0; norn < table.size(); ++norn) {
+            ASSERT_EQ(tree.firstOccurrence(norn), first[norn]) << table[norn].Name;
+        }
+    }
+}
+
 TEST(FamilyTreeLanguage, SwitchesApplyInOrderToEveryText) {
     const std::vector<NornRecord> table = {Norn("Muttermal", 1), Norn("Kid", 2, "Muttermal"),
                                            Norn("Orphan", 2)};

@@ -20,11 +20,13 @@ namespace sippora::testing {
 // benchmark.
 struct ReferenceNode {
     std::string text;
+    std::uint32_t norn = FamilyTree::NoNorn; // the record placed here
     std::vector<std::unique_ptr<ReferenceNode>> children;
 
-    ReferenceNode* addChild(std::string childText) {
+    ReferenceNode* addChild(std::string childText, std::uint32_t childNorn) {
         children.push_back(std::make_unique<ReferenceNode>());
         children.back()->text = std::move(childText);
+        children.back()->norn = childNorn;
         return children.back().get();
     }
 };
@@ -32,13 +34,14 @@ struct ReferenceNode {
 class ReferenceTree {
 public:
     explicit ReferenceTree(const std::vector<NornRecord>& NornTable) {
-        for (const NornRecord& norn : NornTable) {
-            if (norn.Generation == 1) {
-                root_.addChild(norn.Name);
+        for (std::uint32_t i = 0; i < NornTable.size(); ++i) {
+            if (NornTable[i].Generation == 1) {
+                root_.addChild(NornTable[i].Name, i);
             }
         }
-        root_.addChild(std::string(UnknownParent));
-        for (const NornRecord& c : NornTable) {
+        root_.addChild(std::string(UnknownParent), FamilyTree::NoNorn);
+        for (std::uint32_t i = 0; i < NornTable.size(); ++i) {
+            const NornRecord& c = NornTable[i];
             if (c.Generation == 1) {
                 continue;
             }
@@ -49,18 +52,20 @@ public:
                     if (n->text == UnknownParent) {
                         n->addChild(c.Name + std::string(c.MotherName == UnknownParent
                                                              ? ParentsUnknownSuffix
-                                                             : FatherUnknownSuffix));
+                                                             : FatherUnknownSuffix),
+                                    i);
                     } else {
-                        n->addChild(c.Name);
+                        n->addChild(c.Name, i);
                     }
                 }
                 if (n->text == c.MotherName) {
                     if (n->text == UnknownParent) {
                         n->addChild(c.Name + std::string(c.FatherName == UnknownParent
                                                              ? ParentsUnknownSuffix
-                                                             : MotherUnknownSuffix));
+                                                             : MotherUnknownSuffix),
+                                    i);
                     } else {
-                        n->addChild(c.Name);
+                        n->addChild(c.Name, i);
                     }
                 }
             }
@@ -112,6 +117,22 @@ public:
             return path;
         }
         return std::nullopt;
+    }
+
+    // Every row with its path, top to bottom.
+    std::vector<std::pair<FamilyTree::RowPath, const ReferenceNode*>> rows() const {
+        std::vector<std::pair<FamilyTree::RowPath, const ReferenceNode*>> all;
+        FamilyTree::RowPath path;
+        std::function<void(const ReferenceNode&)> visit = [&](const ReferenceNode& node) {
+            for (std::size_t row = 0; row < node.children.size(); ++row) {
+                path.push_back(static_cast<std::uint32_t>(row));
+                all.emplace_back(path, node.children[row].get());
+                visit(*node.children[row]);
+                path.pop_back();
+            }
+        };
+        visit(root_);
+        return all;
     }
 
 private:
