@@ -2,6 +2,7 @@
 
 #include "core/data/NornRecord.h"
 #include "core/kinship/Kinship.h"
+#include "ui/kinship/RelationshipWindow.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,8 +14,6 @@
 class QWidget;
 
 namespace sippora {
-
-class RelationshipWindow;
 
 // The main window's kinship: the kinship of its table, built when first
 // needed and dropped when the table changes, the relationship window, and

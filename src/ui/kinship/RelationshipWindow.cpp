@@ -57,6 +57,9 @@ RelationshipWindow::RelationshipWindow(const std::vector<NornRecord>& NornTable,
     mateButton_->setObjectName("MateButton");
     closeButton_ = new QPushButton(this);
     closeButton_->setObjectName("CloseButton");
+    // Enter in OtherEdit picks a norn; it presses no button.
+    for (QPushButton* button : {mateButton_, closeButton_})
+        button->setAutoDefault(false);
 
     auto* picker = new QWidget(this);
     auto* pickerLayout = new QVBoxLayout(picker);

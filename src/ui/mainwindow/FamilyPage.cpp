@@ -48,6 +48,9 @@ FamilyPage::FamilyPage(QWidget* parent) : QWidget(parent) {
     SisterList = Named(new NameListBox(this), "SisterList");
     SisterList->setGeometry(s.rect(170, 150, 136, 131));
 
+    Inzucht = Named(new QLabel(this), "Inzucht");
+    Inzucht->setGeometry(s.rect(10, 286, 296, 17));
+
     // The one-line lists show their entry without a scroll bar.
     for (auto* oneLine : {MumList, DadList}) {
         oneLine->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -57,6 +60,9 @@ FamilyPage::FamilyPage(QWidget* parent) : QWidget(parent) {
     PopupMenu1 = Named(new QMenu(this), "PopupMenu1");
     Mutter1 = NamedAction(PopupMenu1, "Mutter1");
     Vater1 = NamedAction(PopupMenu1, "Vater1");
+    PopupMenu1->addSeparator();
+    Verwandtschaft2 = NamedAction(PopupMenu1, "Verwandtschaft2");
+    connect(Verwandtschaft2, &QAction::triggered, this, &FamilyPage::relationshipChosen);
     // It opens on the page and on its relation lists, which cover most of it.
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
@@ -89,6 +95,7 @@ FamilyPage::FamilyPage(QWidget* parent) : QWidget(parent) {
     captions_.add(Geschw, Texts::Geschw);
     captions_.add(Mutter1, Texts::Mutter1);
     captions_.add(Vater1, Texts::Vater1);
+    captions_.add(Verwandtschaft2, Texts::Verwandtschaft1);
     captions_.addAccessibleName(NornEdit, Texts::Aktuell);
     captions_.addAccessibleName(MumList, Texts::Mutter);
     captions_.addAccessibleName(DadList, Texts::Vater);
@@ -104,6 +111,10 @@ void FamilyPage::ApplyCaptions(bool isGerman) {
     for (QLabel* label : {Aktuell, Mutter, Partner, Vater, Kinder, Geschw}) {
         label->adjustSize();
     }
+}
+
+void FamilyPage::showInbreeding(const QString& line) {
+    Inzucht->setText(line);
 }
 
 void FamilyPage::ShowFamily(const std::string& name, NornFamily family) {

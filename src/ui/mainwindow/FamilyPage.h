@@ -38,6 +38,8 @@ public:
     // After a parent entry: the mother's or father's list shows `parentName`
     // at once, in place of what it showed.
     void showNewParent(ParentKind kind, const std::string& parentName);
+    // The current norn's inbreeding line ("Inzucht: 12,50 %").
+    void showInbreeding(const QString& line);
 
     void ApplyCaptions(bool isGerman);
 
@@ -49,6 +51,8 @@ signals:
     void searchEntered();
     // Mutter1 or Vater1 in the pop-up menu.
     void parentEntryChosen(ParentKind kind);
+    // Verwandtschaft2 in the pop-up menu.
+    void relationshipChosen();
 
 private:
     void relationClick(NameListBox* list, bool ignoreUnknownParent);
@@ -75,6 +79,8 @@ private:
     QMenu* PopupMenu1 = nullptr;
     QAction* Mutter1 = nullptr;
     QAction* Vater1 = nullptr;
+    QAction* Verwandtschaft2 = nullptr;
+    QLabel* Inzucht = nullptr;
 
     CaptionTable captions_;
     bool isGerman_ = true;

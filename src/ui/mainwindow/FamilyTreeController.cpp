@@ -1,9 +1,11 @@
 #include "ui/mainwindow/FamilyTreeController.h"
 
 #include "core/text/Windows1252.h"
+#include "ui/common/Texts.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTreeView>
 
@@ -24,6 +26,35 @@ FamilyTreeController::FamilyTreeController(QTreeView* TreeView1, QObject* parent
     view_->header()->setStretchLastSection(false);
     view_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     view_->header()->setResizeContentsPrecision(100);
+    view_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view_, &QWidget::customContextMenuRequested, this, &FamilyTreeController::showPopup);
+}
+
+void FamilyTreeController::showPopup(const QPoint& at) {
+    const QModelIndex row = view_->indexAt(at);
+    if (!model_->appearsAbove(row)) {
+        return;
+    }
+    auto* menu = new QMenu(view_);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* first = menu->addAction(Pick(Texts::TreeFirstOccurrence, german_));
+    first->setObjectName("TreeFirstOccurrence");
+    const QPersistentModelIndex kept(row);
+    connect(first, &QAction::triggered, this, [this, kept] { goToFirstOccurrence(kept); });
+    menu->popup(view_->viewport()->mapToGlobal(at));
+    emit firstOccurrenceMenuShown(menu);
+}
+
+bool FamilyTreeController::goToFirstOccurrence(const QModelIndex& row) {
+    if (!model_->appearsAbove(row)) {
+        return false;
+    }
+    const auto first = model_->firstOccurrenceOf(row);
+    if (!first) {
+        return false;
+    }
+    selectPath(*first);
+    return true;
 }
 
 void FamilyTreeController::BuildFamilyTree(const std::vector<NornRecord>& NornTable) {
@@ -68,9 +99,14 @@ bool FamilyTreeController::SelectTreeNode(std::string_view text) {
     if (!path) {
         return false;
     }
+    selectPath(*path);
+    return true;
+}
+
+void FamilyTreeController::selectPath(const FamilyTree::RowPath& path) {
     deferLayout();
     QModelIndex node;
-    for (const std::uint32_t row : *path) {
+    for (const std::uint32_t row : path) {
         if (node.isValid()) {
             view_->expand(node);
         }
@@ -86,7 +122,6 @@ bool FamilyTreeController::SelectTreeNode(std::string_view text) {
         bar->setValue(bar->value() + row.left() - view_->indentation());
     }
     view_->setFocus();
-    return true;
 }
 
 bool FamilyTreeController::SelectTreeNode(const QString& text) {
@@ -106,6 +141,7 @@ void FamilyTreeController::switchLanguage(TreeLanguage to) {
     // rows ExpandAll opens), where one layout when next painted costs less
     // and also fits the column to the new texts.
     deferLayout();
+    german_ = to == TreeLanguage::German;
     model_->switchLanguage(to);
 }
 

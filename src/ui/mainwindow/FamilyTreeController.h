@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+class QMenu;
+class QPoint;
 class QTreeView;
 
 namespace sippora {
@@ -78,14 +80,26 @@ public:
     // False only before the first build; a built tree always has "?".
     bool hasNodes() const { return model_->tree().hasNodes(); }
 
+    // The pop-up command of a repeated norn's row ("Zum ersten Vorkommen"):
+    // selects the first row of the row's norn. False, changing nothing, for
+    // a row that is the first of its norn.
+    bool goToFirstOccurrence(const QModelIndex& row);
+
+signals:
+    // The pop-up menu of a repeated row is about to be shown (for tests).
+    void firstOccurrenceMenuShown(QMenu* menu);
+
 private:
     // Makes the view lay itself out once, when next needed, instead of after
     // every single expand(): with a layout pending, QTreeView only records
     // the expanded indexes.
     void deferLayout();
+    void selectPath(const FamilyTree::RowPath& path);
+    void showPopup(const QPoint& at);
 
     QTreeView* view_;
     FamilyTreeModel* model_;
+    bool german_ = true;
 };
 
 } // namespace sippora

@@ -1,6 +1,12 @@
 #include "ui/mainwindow/FamilyTreeModel.h"
 
 #include "core/text/Windows1252.h"
+#include "ui/common/Texts.h"
+
+#include <algorithm>
+#include <QApplication>
+#include <QIcon>
+#include <QStyle>
 
 namespace sippora {
 
@@ -17,6 +23,7 @@ void FamilyTreeModel::BuildFamilyTree(const std::vector<NornRecord>& NornTable) 
 }
 
 void FamilyTreeModel::switchLanguage(TreeLanguage to) {
+    german_ = to == TreeLanguage::German;
     tree_.switchLanguage(to);
     // Only rows that were made can be on screen or in a view's caches; each
     // group of siblings that was opened is announced as one range. A list of
@@ -57,6 +64,28 @@ QModelIndex FamilyTreeModel::indexOfPath(const FamilyTree::RowPath& path) const 
 std::string FamilyTreeModel::nodeText(const QModelIndex& index) const {
     const Row* row = rowOf(index);
     return row ? tree_.text(row->node) : std::string();
+}
+
+FamilyTree::RowPath FamilyTreeModel::pathOf(const QModelIndex& index) const {
+    FamilyTree::RowPath path;
+    for (const Row* row = rowOf(index); row != nullptr; row = row->parent) {
+        path.push_back(static_cast<std::uint32_t>(row->row));
+    }
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+bool FamilyTreeModel::appearsAbove(const QModelIndex& index) const {
+    return index.isValid() && tree_.appearsAbove(pathOf(index));
+}
+
+std::optional<FamilyTree::RowPath>
+FamilyTreeModel::firstOccurrenceOf(const QModelIndex& index) const {
+    const Row* row = rowOf(index);
+    if (!row || tree_.norn(row->node) == FamilyTree::NoNorn) {
+        return std::nullopt;
+    }
+    return tree_.firstOccurrence(tree_.norn(row->node));
 }
 
 FamilyTreeModel::Row* FamilyTreeModel::rowOf(const QModelIndex& index) const {
@@ -111,10 +140,22 @@ bool FamilyTreeModel::hasChildren(const QModelIndex& parent) const {
 
 QVariant FamilyTreeModel::data(const QModelIndex& index, int role) const {
     const Row* row = rowOf(index);
-    if (!row || role != Qt::DisplayRole) {
+    if (!row) {
         return {};
     }
-    return QString::fromUtf8(Windows1252ToUtf8(tree_.text(row->node)));
+    switch (role) {
+    case Qt::DisplayRole:
+        return QString::fromUtf8(Windows1252ToUtf8(tree_.text(row->node)));
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole:
+        return appearsAbove(index) ? QVariant(Pick(Texts::TreeAppearsAbove, german_)) : QVariant();
+    case Qt::DecorationRole:
+        return appearsAbove(index)
+                   ? QVariant(QApplication::style()->standardIcon(QStyle::SP_ArrowUp))
+                   : QVariant();
+    default:
+        return {};
+    }
 }
 
 Qt::ItemFlags FamilyTreeModel::flags(const QModelIndex& index) const {

@@ -42,6 +42,14 @@ public:
     // The row's text as shown, in the game's Windows-1252 bytes.
     std::string nodeText(const QModelIndex& index) const;
 
+    // The rows from the top level down to `index`.
+    FamilyTree::RowPath pathOf(const QModelIndex& index) const;
+    // Whether the row's norn stands in the tree above it already; such a row
+    // carries a small mark and the tooltip "erscheint bereits oben".
+    bool appearsAbove(const QModelIndex& index) const;
+    // The rows to the first row of the norn that `index` stands for.
+    std::optional<FamilyTree::RowPath> firstOccurrenceOf(const QModelIndex& index) const;
+
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     QModelIndex parent(const QModelIndex& child) const override;
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -67,6 +75,8 @@ private:
     // their address, which each QModelIndex carries.
     mutable std::deque<Row> rows_;
     mutable std::vector<Row*> topSlots_;
+    // The language of the tooltips; kept over rebuilds, unlike the texts'.
+    bool german_ = true;
 };
 
 } // namespace sippora

@@ -142,6 +142,9 @@ void TNornForm::createControls() {
     connect(NornSheet, &FamilyPage::relationClicked, this, &TNornForm::followRelation);
     connect(NornSheet, &FamilyPage::searchEntered, this, &TNornForm::NornEditKeyPress);
     connect(NornSheet, &FamilyPage::parentEntryChosen, this, &TNornForm::enterParent);
+    connect(NornSheet, &FamilyPage::relationshipChosen, this, &TNornForm::Verwandtschaft1Click);
+    connect(&kinship_, &KinshipCommands::nornChosen, this,
+            [this](std::uint32_t norn) { ShowFamily(static_cast<std::int32_t>(norn) + 1); });
 
     StammSheet = Named(new QWidget, "StammSheet");
     addPage(StammSheet, Texts::StammSheet);
@@ -246,6 +249,8 @@ void TNornForm::createMenus() {
     addCommand(Ansicht1, "NornFamilie1", Texts::NornFamilie1, &TNornForm::NornFamilie1Click);
     addCommand(Ansicht1, "Generation1", Texts::Generation1, &TNornForm::Generation1Click);
     addCommand(Ansicht1, "Statistik1", Texts::Statistik1, &TNornForm::Statistik1Click);
+    addCommand(Ansicht1, "Verwandtschaft1", Texts::Verwandtschaft1,
+               &TNornForm::Verwandtschaft1Click);
 
     QMenu* Eintragung1 = addTopMenu("Eintragung1", Texts::Eintragung1);
     addCommand(Eintragung1, "Mutter2", Texts::Mutter2, &TNornForm::Mutter1Click);
@@ -361,6 +366,19 @@ void TNornForm::Aktualisieren1Click() {
 
 void TNornForm::NornTableChanged() {
     familyIndex_ = FamilyIndex(Data.NornTable);
+    kinship_.tableChanged();
+    showInbreeding();
+}
+
+void TNornForm::Verwandtschaft1Click() {
+    kinship_.openRelationshipWindow(this);
+}
+
+// The family page's inbreeding line for the current norn.
+void TNornForm::showInbreeding() {
+    const auto index = familyIndex_.FirstWithName(Data.NornTable, CurrentName);
+    NornSheet->showInbreeding(
+        index ? kinship_.inbreedingLine(static_cast<std::uint32_t>(*index - 1)) : QString());
 }
 
 void TNornForm::Hilfe2Click() {
@@ -412,6 +430,8 @@ void TNornForm::ShowFamily(std::int32_t index) {
     CurrentName = r.Name;
     CurrentMoniker = r.Moniker;
     NornSheet->ShowFamily(CurrentName, familyIndex_.FamilyOf(Data.NornTable, index));
+    kinship_.currentChanged(static_cast<std::uint32_t>(index - 1));
+    NornSheet->showInbreeding(kinship_.inbreedingLine(static_cast<std::uint32_t>(index - 1)));
     SelectCurrentInNornList(CurrentName);
 }
 
@@ -714,6 +734,8 @@ void TNornForm::languageItemFlipped(QAction* item) {
     (toGerman ? English1 : Deutsch1)->setChecked(false);
     ApplyCaptions(IsGerman);
     treeController_->switchLanguage(toGerman ? TreeLanguage::German : TreeLanguage::English);
+    kinship_.languageChanged(IsGerman);
+    showInbreeding();
     // The chart is drawn again in the new language; with no statistic
     // selected yet it keeps what it shows.
     StatistikPage->RetextCombo(IsGerman);

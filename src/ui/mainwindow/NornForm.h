@@ -5,6 +5,7 @@
 #include "core/family/FamilyIndex.h"
 #include "core/photos/Palette.h"
 #include "ui/common/CaptionTable.h"
+#include "ui/kinship/KinshipCommands.h"
 #include "ui/mainwindow/ParentEntryCommand.h"
 #include "ui/photos/PhotoCommands.h"
 #include "ui/printing/LayoutPrinter.h"
@@ -140,6 +141,8 @@ private:
     void Stammbaum1Click();
     void Generation1Click();
     void Statistik1Click();
+    void Verwandtschaft1Click();
+    void showInbreeding();
 
     // Commands.
     void Liste1Click();
@@ -180,6 +183,7 @@ private:
     LayoutPrinter printer_;
     NornPrintCommands printCommands_;
     CaptionTable captions_;
+    KinshipCommands kinship_{Data.NornTable};
 
     // --- Controls, by their design names ----------------------------------
     QLabel* AllNorn = nullptr;
