@@ -49,7 +49,7 @@ FamilyPage::FamilyPage(QWidget* parent) : QWidget(parent) {
     SisterList->setGeometry(s.rect(170, 150, 136, 131));
 
     Inzucht = Named(new QLabel(this), "Inzucht");
-    Inzucht->setGeometry(s.rect(10, 286, 296, 17));
+    Inzucht->setGeometry(s.rect(170, 104, 136, 17));
 
     // The one-line lists show their entry without a scroll bar.
     for (auto* oneLine : {MumList, DadList}) {
