@@ -39,6 +39,13 @@ public:
     std::optional<QString> AskSaveFileName(QWidget*, const QString&, const QString&) override {
         return std::nullopt;
     }
+    std::optional<int> AskChoice(QWidget*, const QString&, const QString&,
+                                 const QStringList&) override {
+        return std::nullopt;
+    }
+    std::optional<QString> AskFolder(QWidget*, const QString&, const QString&) override {
+        return std::nullopt;
+    }
 };
 
 class SilentSound final : public SoundPlayer {

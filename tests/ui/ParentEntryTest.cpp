@@ -166,6 +166,13 @@ public:
     std::optional<QString> AskSaveFileName(QWidget*, const QString&, const QString&) override {
         return std::nullopt;
     }
+    std::optional<int> AskChoice(QWidget*, const QString&, const QString&,
+                                 const QStringList&) override {
+        return std::nullopt;
+    }
+    std::optional<QString> AskFolder(QWidget*, const QString&, const QString&) override {
+        return std::nullopt;
+    }
 
 private:
     void record(const QString& text) {
@@ -664,7 +671,8 @@ void ParentEntryTest::popupMenuOpensOnTheRelationLists() {
         QVERIFY2(ui.PopupMenu1->isVisible(), qPrintable(list->objectName()));
         ui.PopupMenu1->hide();
         // The context-menu key, or a screen reader's "show menu", on the list.
-        QContextMenuEvent fromKeyboard(QContextMenuEvent::Keyboard, QPoint(5, 5));
+        QContextMenuEvent fromKeyboard(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                       list->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(list, &fromKeyboard);
         QVERIFY2(ui.PopupMenu1->isVisible(), qPrintable(list->objectName()));
         ui.PopupMenu1->hide();

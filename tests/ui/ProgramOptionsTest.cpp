@@ -3,6 +3,7 @@
 
 #include "ui/app/ProgramOptions.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace sippora;
@@ -16,6 +17,11 @@ private slots:
     void optionsAreRead();
     void commandLinesThatEndTheProgram_data();
     void commandLinesThatEndTheProgram();
+    void installationAndLanguage_data();
+    void installationAndLanguage();
+
+private:
+    QTemporaryDir folder_;
 };
 
 void ProgramOptionsTest::initTestCase() {
@@ -70,6 +76,18 @@ void ProgramOptionsTest::commandLinesThatEndTheProgram_data() {
         << QStringList{"--splash-ms=-5"} << ExitUsage << true << "-5";
     QTest::newRow("splash time missing")
         << QStringList{"--splash-ms"} << ExitUsage << true << "splash-ms";
+    QTest::newRow("prefix that is no folder")
+        << QStringList{"--prefix", "/nonexistent/prefix"} << ExitUsage << true
+        << "Not a folder: /nonexistent/prefix";
+    QTest::newRow("game folder that is no folder")
+        << QStringList{"--game-dir=/nonexistent/world"} << ExitUsage << true
+        << "Not a folder: /nonexistent/world";
+    QTest::newRow("prefix and game folder")
+        << QStringList{"--prefix", "/", "--game-dir", "/"} << ExitUsage << true << "not both";
+    QTest::newRow("unknown language")
+        << QStringList{"--language", "fr"} << ExitUsage << true << "Not a language";
+    QTest::newRow("help names the options")
+        << QStringList{"--help"} << 0 << false << "--game-dir <folder>";
 }
 
 void ProgramOptionsTest::commandLinesThatEndTheProgram() {
@@ -84,6 +102,37 @@ void ProgramOptionsTest::commandLinesThatEndTheProgram() {
     QVERIFY2(line.Output.contains(outputContains), qPrintable(line.Output));
     // The test options stay out of the help.
     QVERIFY(!line.Output.contains("dialogs-to-stderr"));
+}
+
+void ProgramOptionsTest::installationAndLanguage_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("kind");   // -1: no installation asked for
+    QTest::addColumn<int>("german"); // -1: unset, 0: English, 1: German
+
+    const QString folder = folder_.path();
+    QTest::newRow("neither") << QStringList{} << -1 << -1;
+    QTest::newRow("prefix") << QStringList{"--prefix", folder}
+                            << int(InstallationSource::Kind::WinePrefix) << -1;
+    QTest::newRow("game folder, English") << QStringList{"--game-dir", folder, "--language", "en"}
+                                          << int(InstallationSource::Kind::GameFolder) << 0;
+    QTest::newRow("German, capitals") << QStringList{"--language=DE"} << -1 << 1;
+}
+
+void ProgramOptionsTest::installationAndLanguage() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, kind);
+    QFETCH(int, german);
+    const CommandLine line = ParseCommandLine(QStringList{"sippora"} + arguments);
+    QVERIFY2(line.Options.has_value(), qPrintable(line.Output));
+    QCOMPARE(line.Options->Installation.has_value(), kind >= 0);
+    if (kind >= 0) {
+        QCOMPARE(int(line.Options->Installation->kind), kind);
+        QCOMPARE(line.Options->Installation->folder, folder_.path());
+    }
+    QCOMPARE(line.Options->German.has_value(), german >= 0);
+    if (german >= 0) {
+        QCOMPARE(*line.Options->German, german == 1);
+    }
 }
 
 QTEST_GUILESS_MAIN(ProgramOptionsTest)

@@ -53,16 +53,21 @@ public:
     Installation() {
         QDir().mkpath(game());
         QDir().mkpath(runtime());
+        QDir().mkpath(home());
         // The palette lies in the main directory (no "Palette Directory").
         WriteFile(game() + "/palette.dta", Bytes(768, 0));
     }
     QString prefix() const { return dir_.filePath("prefix"); }
     QString game() const { return dir_.filePath("game"); }
     QString runtime() const { return dir_.filePath("runtime"); }
+    // The player's home, where other Wine prefixes may lie.
+    QString home() const { return dir_.filePath("home"); }
 
-    void start(QProcess& process, bool quitWhenShown) const {
+    void start(QProcess& process, bool quitWhenShown, const QStringList& options = {}) const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("WINEPREFIX", prefix());
+        env.insert("HOME", home());
+        env.remove("XDG_DATA_HOME");
         env.insert("XDG_RUNTIME_DIR", runtime());
         env.insert("QT_QPA_PLATFORM", "offscreen");
         process.setProcessEnvironment(env);
@@ -70,6 +75,7 @@ public:
         if (quitWhenShown) {
             arguments << "--quit-when-shown";
         }
+        arguments << options;
         process.start(ProgramPath(), arguments);
     }
 
@@ -81,7 +87,8 @@ private:
 QStringList Messages(QProcess& process) {
     QStringList lines;
     for (const QString& line : QString::fromUtf8(process.readAllStandardError()).split('\n')) {
-        for (const char* kind : {"message: ", "information: ", "error: ", "question: "}) {
+        for (const char* kind :
+             {"message: ", "information: ", "error: ", "question: ", "choice: "}) {
             if (line.startsWith(QLatin1String(kind))) {
                 lines << line;
             }
@@ -115,6 +122,9 @@ private slots:
     void startEndsOrGoesOn_data();
     void startEndsOrGoesOn();
     void secondCopyEndsAndTheFirstRunsOn();
+    void installationFromTheCommandLine_data();
+    void installationFromTheCommandLine();
+    void prefixesWithTheGameAreOffered();
 };
 
 void StartSequenceTest::initTestCase() {
@@ -200,6 +210,61 @@ void StartSequenceTest::secondCopyEndsAndTheFirstRunsOn() {
     QVERIFY(third.waitForFinished(ProcessTimeoutMs));
     QCOMPARE(third.exitCode(), 0);
     QVERIFY(Messages(third).isEmpty());
+}
+
+// --prefix and --game-dir take the game from elsewhere than $WINEPREFIX,
+// which here holds no game.
+void StartSequenceTest::installationFromTheCommandLine_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<bool>("withRegister");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("prefix") << "--prefix" << true << 0 << QStringList{};
+    QTest::newRow("game folder") << "--game-dir" << true << 0 << QStringList{};
+    QTest::newRow("game folder without a register")
+        << "--game-dir" << false << 1
+        << QStringList{"message: Fehler beim Öffnen der Datei Nr.1!!!"};
+}
+
+void StartSequenceTest::installationFromTheCommandLine() {
+    QFETCH(QString, option);
+    QFETCH(bool, withRegister);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, messages);
+    Installation installation;
+    WritePrefix(installation.prefix(), installation.game(), false);
+    const QString otherPrefix = installation.home() + "/elsewhere";
+    WritePrefix(otherPrefix, installation.game(), true);
+    if (withRegister) {
+        WriteFile(installation.game() + "/The Register", TwoNorns());
+    }
+
+    QProcess process;
+    const QString folder = option == "--prefix" ? otherPrefix : installation.game();
+    installation.start(process, true, {option, folder});
+    QVERIFY(process.waitForFinished(ProcessTimeoutMs));
+    QCOMPARE(process.exitCode(), exitCode);
+    QCOMPARE(Messages(process), messages);
+}
+
+void StartSequenceTest::prefixesWithTheGameAreOffered() {
+    Installation installation;
+    WritePrefix(installation.prefix(), installation.game(), false);
+    const QString lutrisPrefix = installation.home() + "/Games/creatures";
+    WritePrefix(lutrisPrefix, installation.game(), true);
+    WritePrefix(installation.home() + "/Games/office", installation.game(), false);
+    WriteFile(installation.game() + "/The Register", TwoNorns());
+
+    QProcess process;
+    installation.start(process, true);
+    QVERIFY(process.waitForFinished(ProcessTimeoutMs));
+    // Offered and (on the console) declined: the start ends as before.
+    QCOMPARE(process.exitCode(), 1);
+    const QStringList shown = Messages(process);
+    QCOMPARE(shown.size(), 2);
+    QVERIFY2(shown[0].startsWith("choice: ") && shown[0].endsWith("Lutris: " + lutrisPrefix),
+             qPrintable(shown[0]));
+    QCOMPARE(shown[1], QStringLiteral("message: Creatures wurde nicht gefunden!!!"));
 }
 
 QTEST_GUILESS_MAIN(StartSequenceTest)

@@ -3,6 +3,8 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <utility>
 
 namespace sippora {
 namespace {
@@ -29,7 +31,18 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         Hidden({"quit-when-shown", "End once the first family page has been painted."});
     const QCommandLineOption splashMilliseconds =
         Hidden({"splash-ms", "Milliseconds the splash window stays.", "milliseconds"});
-    parser.addOptions({dialogsToStandardError, quitWhenShown, splashMilliseconds});
+    const QCommandLineOption prefix(
+        "prefix",
+        "Take the game from the Wine prefix <folder> (instead of $WINEPREFIX or ~/.wine).",
+        "folder");
+    const QCommandLineOption gameFolder(
+        "game-dir",
+        "Take the game's files from <folder>, which holds \"The Register\" (a copy or a "
+        "backup of a world). Its files are only read, unless a parent is entered.",
+        "folder");
+    const QCommandLineOption language("language", "Start in German (de) or English (en).", "de|en");
+    parser.addOptions(
+        {prefix, gameFolder, language, dialogsToStandardError, quitWhenShown, splashMilliseconds});
 
     if (!parser.parse(arguments)) {
         return Mistake(parser.errorText(), parser);
@@ -58,6 +71,27 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                            parser);
         }
         options.SplashMilliseconds = value;
+    }
+    if (parser.isSet(prefix) && parser.isSet(gameFolder)) {
+        return Mistake("Either --prefix or --game-dir, not both.", parser);
+    }
+    for (const auto& [option, kind] :
+         {std::pair{&prefix, InstallationSource::Kind::WinePrefix},
+          std::pair{&gameFolder, InstallationSource::Kind::GameFolder}}) {
+        if (parser.isSet(*option)) {
+            const QString folder = parser.value(*option);
+            if (!QFileInfo(folder).isDir()) {
+                return Mistake("Not a folder: " + folder, parser);
+            }
+            options.Installation = InstallationSource{kind, QFileInfo(folder).absoluteFilePath()};
+        }
+    }
+    if (parser.isSet(language)) {
+        const QString code = parser.value(language).toLower();
+        if (code != "de" && code != "en") {
+            return Mistake("Not a language (de or en): " + parser.value(language), parser);
+        }
+        options.German = code == "de";
     }
     return {options, {}, false, 0};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/InstallationSource.h"
+
 #include <optional>
 #include <QString>
 #include <QStringList>
@@ -19,6 +21,13 @@ struct ProgramOptions {
     // --splash-ms N: how long the splash window stays, for tests that let it
     // end while a message is open. Unset: the splash's own time.
     std::optional<int> SplashMilliseconds;
+    // --prefix DIR (a Wine prefix) or --game-dir DIR (a folder holding "The
+    // Register", such as a copy of a world): where the game's files are
+    // taken from. Unset: the system's installation.
+    std::optional<InstallationSource> Installation;
+    // --language de|en: the interface's language at the start (true for
+    // German). Unset: as the settings or the program choose.
+    std::optional<bool> German;
 };
 
 // What the command line asks for: the options to start with, or the end of

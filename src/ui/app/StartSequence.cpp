@@ -53,6 +53,9 @@ int RunStartSequence(const StartServices& services, const ProgramOptions& option
         form.findChild<QWidget*>("NornSheet")->installEventFilter(&quitWhenPainted);
     }
     form.show();
+    if (options.German == false) {
+        form.English1Click();
+    }
     // The splash stays over the main window until its timer ends it, also
     // where no window manager keeps it on top.
     if (splash->isVisible()) {

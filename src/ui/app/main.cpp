@@ -1,10 +1,10 @@
 // The program's entry: the single-instance guard, then the start sequence
 // on the real system's installation, sound and help.
 
-#include "platform/GameInstallation.h"
+#include "platform/CurrentInstallation.h"
 #include "platform/help/HelpBrowser.h"
 #include "platform/SingleInstanceGuard.h"
-#include "platform/sound/QtSoundPlayer.h"
+#include "ui/app/PrefixOffer.h"
 #include "ui/app/ProgramOptions.h"
 #include "ui/app/StartSequence.h"
 #include "ui/common/ConsoleUserDialogs.h"
@@ -15,7 +15,6 @@
 #include <QApplication>
 // HelpBrowser.h hands out its window through a QPointer of a declared type.
 #include <cstdio>
-#include <memory>
 #include <QTextBrowser>
 
 int main(int argc, char* argv[]) {
@@ -46,8 +45,16 @@ int main(int argc, char* argv[]) {
         return ExitStartFailed;
     }
 
-    const std::unique_ptr<GameInstallation> installation = GameInstallation::forThisSystem();
-    QtSoundPlayer sound(installation->paths());
+    // Without a command-line choice the system's installation is used; when
+    // it holds no game, the players' other Wine prefixes that do are offered.
+    CurrentInstallation installation(options.Installation.value_or(InstallationSource{}));
+    if (!options.Installation && !installation.GameKeyExists()) {
+        const auto picked = OfferFoundPrefixes(dialogs, nullptr, options.German.value_or(true),
+                                               WinePrefixesWithTheGame(UsersWinePrefixPlaces()));
+        if (picked) {
+            installation.switchTo(*picked);
+        }
+    }
     HelpBrowser help;
-    return RunStartSequence({*installation, dialogs, sound, help}, options);
+    return RunStartSequence({installation, dialogs, installation, help}, options);
 }

@@ -46,4 +46,18 @@ std::optional<QString> ConsoleUserDialogs::AskSaveFileName(QWidget*, const QStri
     return std::nullopt;
 }
 
+std::optional<int> ConsoleUserDialogs::AskChoice(QWidget*, const QString&, const QString& prompt,
+                                                 const QStringList& items) {
+    // One line: the prompt's lines joined, then the items.
+    Write("choice", QString(prompt).replace(QLatin1Char('\n'), QLatin1Char(' ')) + ' ' +
+                        items.join(QStringLiteral(" | ")));
+    return std::nullopt;
+}
+
+std::optional<QString> ConsoleUserDialogs::AskFolder(QWidget*, const QString& caption,
+                                                     const QString&) {
+    Write("folder", caption);
+    return std::nullopt;
+}
+
 } // namespace sippora

@@ -20,6 +20,10 @@ public:
                                    const QString& initialText, int maxLength) override;
     std::optional<QString> AskSaveFileName(QWidget* parent, const QString& filter,
                                            const QString& defaultSuffix) override;
+    std::optional<int> AskChoice(QWidget* parent, const QString& caption, const QString& prompt,
+                                 const QStringList& items) override;
+    std::optional<QString> AskFolder(QWidget* parent, const QString& caption,
+                                     const QString& startFolder) override;
 };
 
 } // namespace sippora

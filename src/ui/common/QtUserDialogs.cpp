@@ -97,4 +97,32 @@ std::optional<QString> QtUserDialogs::AskSaveFileName(QWidget* parent, const QSt
     return files.isEmpty() ? QString() : files.first();
 }
 
+std::optional<int> QtUserDialogs::AskChoice(QWidget* parent, const QString& caption,
+                                            const QString& prompt, const QStringList& items) {
+    QInputDialog dialog;
+    StandOver(dialog, parent);
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setComboBoxItems(items);
+    dialog.setComboBoxEditable(false);
+    dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    const int index = static_cast<int>(items.indexOf(dialog.textValue()));
+    return index >= 0 ? std::optional(index) : std::nullopt;
+}
+
+std::optional<QString> QtUserDialogs::AskFolder(QWidget* parent, const QString& caption,
+                                                const QString& startFolder) {
+    QFileDialog dialog(nullptr, caption, startFolder);
+    StandOver(dialog, parent);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().first();
+}
+
 } // namespace sippora

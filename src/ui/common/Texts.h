@@ -180,6 +180,20 @@ inline constexpr UiText OwnParent{
     "%1: Ein Norn kann nicht sein eigener Elternteil sein, nichts wurde geändert!",
     "%1: A norn can't be its own parent, nothing was changed!"};
 
+// Choosing the installation.
+inline constexpr UiText FoundPrefixesCaption{"Creatures-Installation", "Creatures installation"};
+inline constexpr UiText FoundPrefixesPrompt{
+    "Im Standard-Präfix von Wine ist Creatures nicht installiert.\n"
+    "Diese Wine-Präfixe enthalten das Spiel:",
+    "Creatures is not installed in Wine's default prefix.\nThese Wine prefixes hold the game:"};
+inline constexpr UiText OpenInstallation1{"&Installation öffnen…", "&Open installation…"};
+inline constexpr UiText OpenInstallationCaption{"Wine-Präfix oder Spielordner öffnen",
+                                                "Open a Wine prefix or game folder"};
+inline constexpr UiText NotAnInstallation{
+    "%1 ist weder ein Wine-Präfix noch ein Ordner mit \"The Register\"!",
+    "%1 is neither a Wine prefix nor a folder holding \"The Register\"!"};
+inline constexpr UiText GameFolderSuffix{" (Spielordner)", " (game folder)"};
+
 // Register and export-file updates.
 inline constexpr UiText RegisterNotOpenedForUpdate{"Fehler beim Öffnen der Datei Nr.4!!!",
                                                    "Error on opening file Nr.4!!!"};

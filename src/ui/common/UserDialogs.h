@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -38,6 +39,15 @@ public:
     // cancelled; the empty text when confirmed without a name.
     virtual std::optional<QString> AskSaveFileName(QWidget* parent, const QString& filter,
                                                    const QString& defaultSuffix) = 0;
+
+    // A pick from a list of `items`, the first one chosen at the start; the
+    // picked item's index, nothing when cancelled.
+    virtual std::optional<int> AskChoice(QWidget* parent, const QString& caption,
+                                         const QString& prompt, const QStringList& items) = 0;
+
+    // An existing folder, browsed from `startFolder`; nothing when cancelled.
+    virtual std::optional<QString> AskFolder(QWidget* parent, const QString& caption,
+                                             const QString& startFolder) = 0;
 };
 
 } // namespace sippora

@@ -33,6 +33,28 @@ std::optional<QString> RecordingDialogs::AskSaveFileName(QWidget*, const QString
     return std::nullopt;
 }
 
+std::optional<int> RecordingDialogs::AskChoice(QWidget*, const QString&, const QString& prompt,
+                                               const QStringList& items) {
+    record("choice", (QStringList{prompt} + items).join(QLatin1Char('\n')));
+    if (choiceAnswers.empty()) {
+        return std::nullopt;
+    }
+    const std::optional<int> answer = choiceAnswers.front();
+    choiceAnswers.erase(choiceAnswers.begin());
+    return answer;
+}
+
+std::optional<QString> RecordingDialogs::AskFolder(QWidget*, const QString& caption,
+                                                   const QString&) {
+    record("folder", caption);
+    if (folderAnswers.empty()) {
+        return std::nullopt;
+    }
+    const std::optional<QString> answer = folderAnswers.front();
+    folderAnswers.erase(folderAnswers.begin());
+    return answer;
+}
+
 QStringList RecordingDialogs::texts() const {
     QStringList out;
     for (const auto& s : shown) {

@@ -19,13 +19,19 @@ namespace sippora::mainwindowtest {
 class RecordingDialogs final : public UserDialogs {
 public:
     struct Shown {
-        QString kind; // "message", "information", "error", "question", "input", "save"
+        // "message", "information", "error", "question", "input", "save",
+        // "choice" (the prompt, then the items, one a line), "folder"
+        QString kind;
         QString text;
     };
 
     std::vector<Shown> shown;
     // Answer of every question; inputs and save dialogs are cancelled.
     bool answerYes = false;
+    // Answers of the choices and folder dialogs, in turn; cancelled when
+    // none is left.
+    std::vector<std::optional<int>> choiceAnswers;
+    std::vector<std::optional<QString>> folderAnswers;
     // Runs while a message is open, e.g. to look at the window meanwhile.
     std::function<void()> whileShowing;
 
@@ -38,6 +44,10 @@ public:
                                    int) override;
     std::optional<QString> AskSaveFileName(QWidget*, const QString& filter,
                                            const QString&) override;
+    std::optional<int> AskChoice(QWidget*, const QString&, const QString& prompt,
+                                 const QStringList& items) override;
+    std::optional<QString> AskFolder(QWidget*, const QString& caption,
+                                     const QString& startFolder) override;
 
     // The texts shown so far, in order.
     QStringList texts() const;

@@ -44,6 +44,13 @@ public:
     }
     std::optional<QString> AskSaveFileName(QWidget*, const QString& filter,
                                            const QString& defaultSuffix) override;
+    std::optional<int> AskChoice(QWidget*, const QString&, const QString&,
+                                 const QStringList&) override {
+        return std::nullopt;
+    }
+    std::optional<QString> AskFolder(QWidget*, const QString&, const QString&) override {
+        return std::nullopt;
+    }
 
 private:
     void record(const char* kind, const QString& text);

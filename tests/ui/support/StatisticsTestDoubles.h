@@ -62,6 +62,13 @@ public:
     }
     std::optional<QString> AskSaveFileName(QWidget*, const QString& filter,
                                            const QString& defaultSuffix) override;
+    std::optional<int> AskChoice(QWidget*, const QString&, const QString&,
+                                 const QStringList&) override {
+        return std::nullopt;
+    }
+    std::optional<QString> AskFolder(QWidget*, const QString&, const QString&) override {
+        return std::nullopt;
+    }
 
     // The texts shown of one kind, in order.
     QStringList texts(const QString& kind) const;

@@ -1,0 +1,56 @@
+#include "platform/CurrentInstallation.h"
+
+#include "platform/GameInstallation.h"
+#include "platform/sound/QtSoundPlayer.h"
+
+namespace sippora {
+
+CurrentInstallation::CurrentInstallation(InstallationSource source) {
+    switchTo(source);
+}
+
+CurrentInstallation::~CurrentInstallation() = default;
+
+void CurrentInstallation::switchTo(const InstallationSource& source) {
+    source_ = source;
+    // The old player goes first: a sound it still plays ends with it.
+    sound_.reset();
+    installation_ = OpenInstallation(source);
+    sound_ = std::make_unique<QtSoundPlayer>(installation_->paths());
+}
+
+bool CurrentInstallation::GameKeyExists() {
+    return installation_->GameKeyExists();
+}
+
+std::string CurrentInstallation::ReadGameDirectory(std::string_view valueName) {
+    return installation_->ReadGameDirectory(valueName);
+}
+
+bool CurrentInstallation::FileExists(const std::string& windowsPath) {
+    return installation_->FileExists(windowsPath);
+}
+
+std::optional<Bytes> CurrentInstallation::ReadFile(const std::string& windowsPath) {
+    return installation_->ReadFile(windowsPath);
+}
+
+PatchOutcome CurrentInstallation::PatchFile(
+    const std::string& windowsPath,
+    const std::function<std::optional<BytePatch>(std::span<const std::uint8_t>)>& patch) {
+    return installation_->PatchFile(windowsPath, patch);
+}
+
+void CurrentInstallation::PlayAsync(const std::string& windowsPath) {
+    sound_->PlayAsync(windowsPath);
+}
+
+void CurrentInstallation::PlaySync(const std::string& windowsPath) {
+    sound_->PlaySync(windowsPath);
+}
+
+void CurrentInstallation::AlertSound() {
+    sound_->AlertSound();
+}
+
+} // namespace sippora

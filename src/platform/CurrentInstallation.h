@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/data/GameFiles.h"
+#include "platform/InstallationSource.h"
+#include "platform/sound/SoundPlayer.h"
+
+#include <memory>
+
+namespace sippora {
+
+class GameInstallation;
+class QtSoundPlayer;
+
+// The installation the program works on, which the player can exchange
+// while it runs ("Open installation"). The windows hold it as their
+// GameFiles and their SoundPlayer; both follow an exchange, so the sounds
+// come from the new installation's folders too.
+class CurrentInstallation final : public GameFiles, public SoundPlayer {
+public:
+    explicit CurrentInstallation(InstallationSource source);
+    ~CurrentInstallation() override;
+
+    const InstallationSource& source() const { return source_; }
+    // From now on the game's files and sounds come from `source`.
+    void switchTo(const InstallationSource& source);
+
+    bool GameKeyExists() override;
+    std::string ReadGameDirectory(std::string_view valueName) override;
+    bool FileExists(const std::string& windowsPath) override;
+    std::optional<Bytes> ReadFile(const std::string& windowsPath) override;
+    PatchOutcome
+    PatchFile(const std::string& windowsPath,
+              const std::function<std::optional<BytePatch>(std::span<const std::uint8_t>)>& patch)
+        override;
+
+    void PlayAsync(const std::string& windowsPath) override;
+    void PlaySync(const std::string& windowsPath) override;
+    void AlertSound() override;
+
+private:
+    InstallationSource source_;
+    std::unique_ptr<GameInstallation> installation_;
+    std::unique_ptr<QtSoundPlayer> sound_;
+};
+
+} // namespace sippora
