@@ -54,7 +54,7 @@ int RunStartSequence(const StartServices& services, const ProgramOptions& option
     }
     form.show();
     if (options.German == false) {
-        form.English1Click();
+        form.SwitchLanguage(false);
     }
     // The splash stays over the main window until its timer ends it, also
     // where no window manager keeps it on top.
