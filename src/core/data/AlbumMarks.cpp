@@ -24,16 +24,19 @@ std::optional<AlbumNames> parseFuneralKit(std::span<const std::uint8_t> bytes) {
     // also keeps 4 * count from overflowing.
     if (!count || *count > bytes.size() / 5 || !reader.skip(std::size_t{4} * *count))
         return std::nullopt;
-    AlbumNames album{AlbumLayout::FuneralKit, {}};
-    album.Names.reserve(*count);
-    for (std::uint32_t i = 0; i < *count; ++i) {
-        const auto name = reader.readText();
-        if (!name)
+    // The whole layout is checked before anything is kept, so a stated count
+    // reserves memory only when the file really holds that many names.
+    const std::size_t namesStart = reader.position();
+    for (std::uint32_t i = 0; i < *count; ++i)
+        if (!reader.readText())
             return std::nullopt;
-        album.Names.push_back(CutText(reader.textOf(*name), NameLength));
-    }
     if (!reader.atEnd())
         return std::nullopt;
+    AlbumNames album{AlbumLayout::FuneralKit, {}};
+    album.Names.reserve(*count);
+    RegisterTextReader names(bytes, namesStart);
+    for (std::uint32_t i = 0; i < *count; ++i)
+        album.Names.push_back(CutText(names.textOf(*names.readText()), NameLength));
     if (album.Names.empty())
         album.Layout = AlbumLayout::Empty;
     return album;

@@ -114,7 +114,9 @@ PhotoAlbum DecodePhotoAlbum(std::span<const std::uint8_t> bytes, const Palette& 
     }
     album.DeclaredCount = bytes[0];
     album.StoredCount = bytes[0] + (bytes.size() > 1 ? bytes[1] * 256 : 0);
-    album.Photos.reserve(static_cast<std::size_t>(album.DeclaredCount));
+    // No more photos than the file's bytes can hold.
+    album.Photos.reserve(
+        std::min(static_cast<std::size_t>(album.DeclaredCount), bytes.size() / PhotoPixelCount));
     std::size_t pos = FirstRecord;
     for (std::int32_t i = 0; i < album.DeclaredCount; ++i) {
         const auto place = RecordAt(bytes, pos);

@@ -2,6 +2,7 @@
 
 #include "core/support/FakeGameFiles.h"
 #include "core/support/GameFileBlobs.h"
+#include "core/support/LargestAllocation.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -222,6 +223,19 @@ TEST(AlbumMarking, MissingOrUnreadableAlbumChangesNothing) {
     files.Locked.insert("C:\\Creatures\\Album");
     MarkAlbumNorns(files, data);
     EXPECT_EQ(namesOf(data.NornTable), (std::vector<std::string>{"Alice"}));
+}
+
+// An album that states more names than it holds costs no more memory than
+// its own size, however many names its size could hold.
+TEST(AlbumParsing, ReservesNothingForNamesTheFileDoesNotHold) {
+    constexpr std::uint32_t Stated = 200000;
+    Bytes album{Stated & 0xFF, (Stated >> 8) & 0xFF, Stated >> 16, 0};
+    album.resize(album.size() + 4 * Stated, 0x41);
+    album.resize(Stated * 5, 3); // names of 3 bytes, the last ones cut off
+    testing::LargestAllocation largest;
+    const AlbumNames names = ParseAlbum(album);
+    EXPECT_NE(names.Layout, AlbumLayout::FuneralKit);
+    EXPECT_LE(largest.bytes(), album.size());
 }
 
 } // namespace
