@@ -23,8 +23,9 @@ struct BytePatch {
 enum class PatchOutcome {
     NotOpened,      // missing, no write access, or held by another writer
     NothingWritten, // opened; the patch function asked for no change
-    Written,
-    WriteFailed,    // opened, but writing failed; the file may not be trusted
+    Written,        // the whole new file is in place and reads back as written
+    WriteFailed,    // opened, but writing failed: the file is as it was
+    WrittenNotConfirmed, // the new file is in place, but the disk did not confirm it
 };
 
 // The game's installation as the core sees it: its registry values and its

@@ -2,7 +2,10 @@
 
 #include "core/data/NornRecord.h"
 #include "core/data/ParentFieldLocator.h"
+#include "core/data/RegisterParser.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <span>
 
 namespace sippora {
@@ -31,12 +34,45 @@ ParentUpdateOutcome outcomeOf(FieldSearch search) {
     return ParentUpdateOutcome::FileEndsEarly;
 }
 
+// Whether the patched register reads, with the start-up's reader, as the same
+// table except the one field. A file outside the game's layout can come to fit
+// it once a field changes (or a scanned one find another byte 8), and the next
+// start would then read a different table.
+bool changesOnlyTheField(std::span<const std::uint8_t> bytes, const BytePatch& patch,
+                         ParentKind kind) {
+    Bytes patched(bytes.begin(), bytes.end());
+    std::copy(patch.Replacement.begin(), patch.Replacement.end(),
+              patched.begin() + static_cast<std::ptrdiff_t>(patch.Offset));
+    const ParsedRegister before = ParseRegister(bytes);
+    const ParsedRegister after = ParseRegister(patched);
+    if (before.Layout != after.Layout || before.Truncation != after.Truncation ||
+        before.Entries.size() != after.Entries.size())
+        return false;
+    for (std::size_t i = 0; i < before.Entries.size(); ++i) {
+        const RegisterEntry& was = before.Entries[i];
+        RegisterEntry is = after.Entries[i];
+        if (is.MonikerOffset != was.MonikerOffset || is.FatherField != was.FatherField ||
+            is.MotherField != was.MotherField)
+            return false;
+        const bool patchedHere = kind == ParentKind::Mother
+                                     ? was.MotherField.DataOffset == patch.Offset
+                                     : was.FatherField.DataOffset == patch.Offset;
+        if (patchedHere)
+            (kind == ParentKind::Mother ? is.Record.MotherMoniker : is.Record.FatherMoniker) =
+                kind == ParentKind::Mother ? was.Record.MotherMoniker : was.Record.FatherMoniker;
+        if (is.Record != was.Record)
+            return false;
+    }
+    return true;
+}
+
 // Opens the file once, finds the field in its content with `locate` and
 // overwrites it there, within the same open.
 template <typename Locate>
 ParentUpdateOutcome patchParentField(GameFiles& files, const std::string& path,
                                      std::string_view newParentMoniker,
-                                     ParentUpdateOutcome notOpened, Locate locate) {
+                                     ParentUpdateOutcome notOpened, Locate locate,
+                                     std::optional<ParentKind> registerField = std::nullopt) {
     ParentUpdateOutcome outcome = notOpened;
     const PatchOutcome patched =
         files.PatchFile(path, [&](std::span<const std::uint8_t> bytes) -> std::optional<BytePatch> {
@@ -51,6 +87,10 @@ ParentUpdateOutcome patchParentField(GameFiles& files, const std::string& path,
             }
             if (patch->Replacement.empty())
                 return std::nullopt;
+            if (registerField && !changesOnlyTheField(bytes, *patch, *registerField)) {
+                outcome = ParentUpdateOutcome::ReadingWouldChange;
+                return std::nullopt;
+            }
             return patch;
         });
     switch (patched) {
@@ -58,6 +98,8 @@ ParentUpdateOutcome patchParentField(GameFiles& files, const std::string& path,
         return notOpened;
     case PatchOutcome::WriteFailed:
         return ParentUpdateOutcome::WriteFailed;
+    case PatchOutcome::WrittenNotConfirmed:
+        return ParentUpdateOutcome::WrittenNotConfirmed;
     case PatchOutcome::NothingWritten:
     case PatchOutcome::Written:
         break;
@@ -88,11 +130,13 @@ std::optional<std::string> ExportFileName(std::string_view folder, std::string_v
 ParentUpdateOutcome SetRegisterParent(GameFiles& files, const std::string& mainDirectory,
                                       std::string_view newParentMoniker,
                                       std::string_view childMoniker, ParentKind kind) {
-    return patchParentField(files, mainDirectory + "The Register", newParentMoniker,
-                            ParentUpdateOutcome::RegisterNotOpened,
-                            [&](std::span<const std::uint8_t> bytes) {
-                                return LocateRegisterParentField(bytes, childMoniker, kind);
-                            });
+    return patchParentField(
+        files, mainDirectory + "The Register", newParentMoniker,
+        ParentUpdateOutcome::RegisterNotOpened,
+        [&](std::span<const std::uint8_t> bytes) {
+            return LocateRegisterParentField(bytes, childMoniker, kind);
+        },
+        kind);
 }
 
 ParentUpdateOutcome SetExportParent(GameFiles& files, std::string_view folder,

@@ -42,8 +42,14 @@ enum class ParentUpdateOutcome {
     // The field is longer than the moniker (its length byte above 8): left
     // alone rather than filled with bytes that mean nothing.
     FieldTooLong,
-    // The file was opened, but writing failed.
+    // The patched register would read as another table at the next start
+    // (more or fewer entries, other texts): nothing written.
+    ReadingWouldChange,
+    // The file was opened, but writing failed: the file is as it was.
     WriteFailed,
+    // The new file is in place, but the disk did not confirm it: it may be
+    // lost in a crash.
+    WrittenNotConfirmed,
 };
 
 // The bytes that put newParentMoniker into the field: its first field.Length

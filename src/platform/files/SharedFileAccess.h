@@ -37,17 +37,32 @@ bool isExistingFile(const std::string& hostPath);
 std::optional<Bytes> readSharedFile(const std::string& hostPath);
 
 // Opens the existing file for reading and writing while others may only read
-// it, hands its whole content to `patch` and writes the returned bytes in
-// place within the same open, then flushes them to the disk.
+// it, hands its whole content to `patch` and puts the patched content in its
+// place while the file stays locked.
+//
+// Linux: the whole patched file is written beside the original (same folder,
+// same permissions and, where allowed, owner), flushed, and renamed over it;
+// then the folder is flushed and the file read back. A failure or a crash at
+// any moment leaves the old file or the whole new one under the name, never a
+// mixture. Windows: the bytes are written in place within the same open.
 //
 // NotOpened: missing, not a regular file, write-protected (also for root,
 // as the Windows read-only attribute would be), held by another reader or
 // writer, or unreadable; the file is untouched.
 // NothingWritten: `patch` asked for no change, or for an empty one.
-// Written: the bytes are on the disk.
+// Written: the new file is in place and reads back as written.
 // WriteFailed: writing or flushing failed, or the patch would have reached
-// beyond the file's end (then nothing was written); a patch never changes the
+// beyond the file's end: the file is as it was. A patch never changes the
 // file's length.
+// WrittenNotConfirmed: the new file is in place, but flushing the folder or
+// reading it back failed, so it may not survive a crash.
 PatchOutcome patchSharedFile(const std::string& hostPath, const PatchFunction& patch);
+
+#ifndef _WIN32
+class FileSystemCalls;
+// The same through the given system calls (tests make them fail).
+PatchOutcome patchSharedFile(const std::string& hostPath, const PatchFunction& patch,
+                             FileSystemCalls& calls);
+#endif
 
 } // namespace sippora

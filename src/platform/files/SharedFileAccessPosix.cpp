@@ -2,7 +2,11 @@
 
 #include "platform/files/SharedFileAccess.h"
 
+#include "platform/files/FileSystemCalls.h"
+
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -87,10 +91,9 @@ std::optional<Bytes> readToEnd(int fd, std::size_t expectedSize) {
     return content;
 }
 
-bool writeAllAt(int fd, std::span<const std::uint8_t> bytes, std::size_t offset) {
+bool writeAll(FileSystemCalls& calls, int fd, std::span<const std::uint8_t> bytes) {
     while (!bytes.empty()) {
-        const ssize_t written =
-            ::pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+        const ssize_t written = calls.write(fd, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) {
             continue;
         }
@@ -98,9 +101,51 @@ bool writeAllAt(int fd, std::span<const std::uint8_t> bytes, std::size_t offset)
             return false;
         }
         bytes = bytes.subspan(static_cast<std::size_t>(written));
-        offset += static_cast<std::size_t>(written);
     }
     return true;
+}
+
+// A new file beside `path`, removed again unless kept.
+class FileBeside {
+public:
+    explicit FileBeside(const std::string& path) {
+        const std::size_t slash = path.rfind('/');
+        const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+        const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+        name_ = folder + "/." + name + ".sippora-XXXXXX";
+        fd_ = ::mkostemp(name_.data(), O_CLOEXEC);
+        if (fd_ < 0) {
+            name_.clear();
+        }
+    }
+    FileBeside(const FileBeside&) = delete;
+    FileBeside& operator=(const FileBeside&) = delete;
+    ~FileBeside() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+        if (!name_.empty()) {
+            ::unlink(name_.c_str());
+        }
+    }
+
+    int fd() const { return fd_; }
+    const std::string& name() const { return name_; }
+    bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
+    void keep() { name_.clear(); }
+
+private:
+    std::string name_;
+    int fd_ = -1;
+};
+
+// Flushes the folder's entries, so that a rename in it survives a crash. Some
+// file systems cannot flush a folder: they say so with EINVAL.
+bool flushFolderOf(FileSystemCalls& calls, const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return fd.valid() && (calls.fsync(fd.get()) == 0 || errno == EINVAL);
 }
 
 } // namespace
@@ -120,6 +165,11 @@ std::optional<Bytes> readSharedFile(const std::string& hostPath) {
 }
 
 PatchOutcome patchSharedFile(const std::string& hostPath, const PatchFunction& patch) {
+    return patchSharedFile(hostPath, patch, FileSystemCalls::real());
+}
+
+PatchOutcome patchSharedFile(const std::string& hostPath, const PatchFunction& patch,
+                             FileSystemCalls& calls) {
     struct stat info {};
     FileDescriptor fd = openRegularFile(hostPath, O_RDWR, info);
     // Root may open a file without write permission for writing; Windows
@@ -140,11 +190,39 @@ PatchOutcome patchSharedFile(const std::string& hostPath, const PatchFunction& p
         change->Replacement.size() > content->size() - change->Offset) {
         return PatchOutcome::WriteFailed;
     }
-    if (!writeAllAt(fd.get(), change->Replacement, change->Offset) || ::fsync(fd.get()) != 0 ||
-        !fd.close()) {
+    Bytes patched = *content;
+    std::copy(change->Replacement.begin(), change->Replacement.end(),
+              patched.begin() + static_cast<std::ptrdiff_t>(change->Offset));
+
+    // The whole patched file is written beside the original, flushed, and
+    // renamed over it: at every moment the name holds either the old file or
+    // the whole new one. A link is replaced where it points.
+    char* resolved = ::realpath(hostPath.c_str(), nullptr);
+    if (resolved == nullptr) {
         return PatchOutcome::WriteFailed;
     }
-    return PatchOutcome::Written;
+    const std::string target = resolved;
+    std::free(resolved);
+    FileBeside next(target);
+    if (next.fd() < 0) {
+        return PatchOutcome::WriteFailed;
+    }
+    // The owner may not be changeable (another user's file in a shared
+    // folder); the permissions always are.
+    [[maybe_unused]] const int owned = ::fchown(next.fd(), info.st_uid, info.st_gid);
+    if (::fchmod(next.fd(), info.st_mode & 07777) != 0 || !writeAll(calls, next.fd(), patched) ||
+        calls.fsync(next.fd()) != 0 || !next.close() ||
+        calls.rename(next.name().c_str(), target.c_str()) != 0) {
+        return PatchOutcome::WriteFailed; // the original is untouched
+    }
+    next.keep();
+    if (!flushFolderOf(calls, target)) {
+        return PatchOutcome::WrittenNotConfirmed;
+    }
+    // Read back what the name now holds.
+    const auto written = readSharedFile(target);
+    return written && *written == patched ? PatchOutcome::Written
+                                          : PatchOutcome::WrittenNotConfirmed;
 }
 
 } // namespace sippora

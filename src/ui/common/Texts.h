@@ -216,6 +216,13 @@ inline constexpr UiText FileEndsEarly{
 inline constexpr UiText FieldTooLong{
     "Die Kennzahl passt nicht in das Feld der Datei, nichts wurde geändert!",
     "The number doesn't fit the file's field, nothing was changed!"};
+inline constexpr UiText ReadingWouldChange{
+    "Mit der neuen Kennzahl würde die Datei anders gelesen, nichts wurde geändert!",
+    "With the new number the file would be read differently, nothing was changed!"};
+inline constexpr UiText WrittenNotConfirmed{
+    "Die Datei wurde geschrieben, aber das System bestätigt nicht, dass sie auf dem Datenträger "
+    "ist!",
+    "The file was written, but the system doesn't confirm that it is on the disk!"};
 inline constexpr UiText WriteFailed{"Fehler beim Schreiben der Datei!", "Error on writing file!"};
 
 

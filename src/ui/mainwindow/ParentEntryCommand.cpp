@@ -52,6 +52,10 @@ void ReportUpdate(UserDialogs& dialogs, QWidget* parent, ParentUpdateOutcome out
         return message(Texts::FieldTooLong);
     case ParentUpdateOutcome::FileEndsEarly:
         return dialogs.ShowError(parent, Pick(Texts::FileEndsEarly, isGerman));
+    case ParentUpdateOutcome::WrittenNotConfirmed:
+        return dialogs.ShowError(parent, Pick(Texts::WrittenNotConfirmed, isGerman));
+    case ParentUpdateOutcome::ReadingWouldChange:
+        return dialogs.ShowError(parent, Pick(Texts::ReadingWouldChange, isGerman));
     case ParentUpdateOutcome::WriteFailed:
         break;
     }

@@ -1,6 +1,7 @@
 #include "core/data/ParentUpdate.h"
 
 #include "core/data/ParentFieldLocator.h"
+#include "core/data/RegisterParser.h"
 #include "core/support/FakeGameFiles.h"
 #include "core/support/GameFileBlobs.h"
 
@@ -130,6 +131,40 @@ TEST(RegisterUpdate, UnopenableRegisterIsReportedAndLeftAlone) {
     EXPECT_EQ(SetRegisterParent(files, "C:\\Creatures\\", NewParent, Child, ParentKind::Mother),
               ParentUpdateOutcome::RegisterNotOpened);
     EXPECT_EQ(files.Files[RegisterPath], file);
+}
+
+// A register outside the game's layout, read by scanning, whose second
+// scanned entry's father field holds length bytes of the game's layout: the
+// one moniker below written there would make the whole file fit the layout,
+// and the next start would read another table.
+TEST(RegisterUpdate, PatchThatWouldChangeHowTheRegisterIsReadIsRefused) {
+    const std::string hex =
+        "0200084141414141414141024e61086666666666666666086d6d6d6d6d6d6d6d0502080505050105"
+        "070805080205080807780802087805020308080502080802050809080508080202780208084242424242"
+        "424242024e62086666666666666666086d6d6d6d6d6d6d6d0102090205020578080578780705027805"
+        "0278050478020808060505050808780405050202";
+    Bytes file;
+    for (std::size_t i = 0; i < hex.size(); i += 2)
+        file.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    const ParsedRegister read = ParseRegister(file);
+    ASSERT_EQ(read.Layout, RegisterLayout::Scanned);
+    const RegisterEntry* child = nullptr;
+    for (const RegisterEntry& entry : read.Entries)
+        if (entry.FatherField.DataOffset == 53)
+            child = &entry;
+    ASSERT_NE(child, nullptr);
+
+    FakeGameFiles files;
+    files.Files[RegisterPath] = file;
+    EXPECT_EQ(SetRegisterParent(files, "C:\\Creatures\\", "\x78\x05\x02\x09\x08\x08\x05\x02",
+                                child->Record.Moniker, ParentKind::Father),
+              ParentUpdateOutcome::ReadingWouldChange);
+    EXPECT_EQ(files.Files[RegisterPath], file);
+    // Another moniker in the same field leaves the reading as it was.
+    EXPECT_EQ(SetRegisterParent(files, "C:\\Creatures\\", "31646164", child->Record.Moniker,
+                                ParentKind::Father),
+              ParentUpdateOutcome::Done);
+    EXPECT_EQ(ParseRegister(files.Files[RegisterPath]).Layout, RegisterLayout::Scanned);
 }
 
 // An export file: the archive tag, creature data of the given size (no byte
