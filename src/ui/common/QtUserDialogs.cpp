@@ -2,10 +2,14 @@
 
 #include "ui/common/Texts.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 #include <QWindow>
 
 namespace sippora {
@@ -42,6 +46,32 @@ QMessageBox::StandardButton Box(QWidget* parent, QMessageBox::Icon icon, const Q
 }
 
 } // namespace
+
+QtUserDialogs::QtUserDialogs() : german_(std::make_unique<QTranslator>()) {
+    // qt_de names Qt's German catalogs per module (qtbase_de, ...).
+    if (!german_->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qt"),
+                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        qWarning("Qt's German texts were not found in %s; dialogs show Qt's English texts",
+                 qPrintable(QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    }
+    SetGerman(true);
+}
+
+QtUserDialogs::~QtUserDialogs() {
+    SetGerman(false);
+}
+
+void QtUserDialogs::SetGerman(bool isGerman) {
+    if (isGerman == germanInstalled_ || german_->isEmpty()) {
+        return;
+    }
+    if (isGerman) {
+        QCoreApplication::installTranslator(german_.get());
+    } else {
+        QCoreApplication::removeTranslator(german_.get());
+    }
+    germanInstalled_ = isGerman;
+}
 
 void QtUserDialogs::ShowMessage(QWidget* parent, const QString& text) {
     Box(parent, QMessageBox::NoIcon, text, QMessageBox::Ok, QMessageBox::Ok);
@@ -86,6 +116,7 @@ std::optional<QString> QtUserDialogs::AskText(QWidget* parent, const QString& ca
 std::optional<QString> QtUserDialogs::AskSaveFileName(QWidget* parent, const QString& filter,
                                                       const QString& defaultSuffix) {
     QFileDialog dialog(nullptr, Title(), QString(), filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     StandOver(dialog, parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -2,13 +2,25 @@
 
 #include "ui/common/UserDialogs.h"
 
+#include <memory>
+
+class QTranslator;
+
 namespace sippora {
 
 // The dialogs of the desktop: QMessageBox, QInputDialog and QFileDialog, all
 // modal, titled with the program's name. Each lives until it is answered,
-// whatever happens meanwhile to the window it is shown over.
+// whatever happens meanwhile to the window it is shown over. Qt's own texts
+// in them come from Qt's German catalog (Debian: qt6-translations-l10n),
+// installed while the program speaks German; in English Qt's source texts
+// stand. The file dialog is always Qt's own, as a desktop's native one would
+// speak the desktop's language.
 class QtUserDialogs final : public UserDialogs {
 public:
+    QtUserDialogs();
+    ~QtUserDialogs() override;
+
+    void SetGerman(bool isGerman) override;
     void ShowMessage(QWidget* parent, const QString& text) override;
     void ShowInformation(QWidget* parent, const QString& text) override;
     void ShowError(QWidget* parent, const QString& text) override;
@@ -22,6 +34,12 @@ public:
                                  const QStringList& items) override;
     std::optional<QString> AskFolder(QWidget* parent, const QString& caption,
                                      const QString& startFolder) override;
+
+private:
+    // Loaded once; installed in the application while the program speaks
+    // German.
+    std::unique_ptr<QTranslator> german_;
+    bool germanInstalled_ = false;
 };
 
 } // namespace sippora

@@ -15,6 +15,12 @@ class UserDialogs {
 public:
     virtual ~UserDialogs() = default;
 
+    // The language of what the dialogs add to the texts they are handed:
+    // standard buttons, the file dialog's labels and its own questions. The
+    // program starts in German and tells every switch. Doubles that show
+    // nothing may ignore it.
+    virtual void SetGerman(bool /*isGerman*/) {}
+
     // A plain message box with one OK button.
     virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
     // An information box (information icon) with one OK button.

@@ -331,6 +331,7 @@ void TNornForm::FormShow() {
     });
 
     IsGerman = true;
+    services_.Dialogs.SetGerman(IsGerman);
     shown_ = true;
     SetActivePage(NornSheet);
     AllNorn->setText(QString::number(Data.NornCount()) + Pick(Texts::NornsCountSuffix, IsGerman));
@@ -715,8 +716,9 @@ void TNornForm::English1Click() {
 }
 
 // A switch re-texts the window's captions, the tree's texts and the
-// statistics selector and redraws the chart; every other text reads
-// IsGerman when it is shown, so nothing else needs telling.
+// statistics selector, redraws the chart and tells the dialogs (for Qt's own
+// texts in them); every other text reads IsGerman when it is shown, so
+// nothing else needs telling.
 void TNornForm::languageItemFlipped(QAction* item) {
     const bool toGerman = item == Deutsch1;
     // The item lost its mark: it was the active language's, and a click on
@@ -731,6 +733,7 @@ void TNornForm::languageItemFlipped(QAction* item) {
     }
 
     IsGerman = toGerman;
+    services_.Dialogs.SetGerman(IsGerman);
     (toGerman ? English1 : Deutsch1)->setChecked(false);
     ApplyCaptions(IsGerman);
     treeController_->switchLanguage(toGerman ? TreeLanguage::German : TreeLanguage::English);
