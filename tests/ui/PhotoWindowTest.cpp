@@ -445,6 +445,11 @@ void PhotoWindowTest::saving() {
         QCOMPARE(dialogs.shown[0].kind, shownKind);
         QVERIFY2(dialogs.shown[0].text.contains(QDir::toNativeSeparators(shownText)),
                  qPrintable(dialogs.shown[0].text));
+        if (shownKind == "error") {
+            // The reason in the window's language, not the system's.
+            QVERIFY2(dialogs.shown[0].text.endsWith(": No such file or directory"),
+                     qPrintable(dialogs.shown[0].text));
+        }
     }
     const QStringList files = QDir(folder.path()).entryList(QDir::Files);
     if (written.isEmpty()) {

@@ -150,18 +150,26 @@ void StatisticsOutputTest::reportsAFileThatCannotBeWritten_data() {
     QTest::addColumn<QString>("name"); // relative to the test folder
     QTest::addColumn<bool>("isGerman");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("reason"); // in the program's language, whatever the system's
 
     QTest::newRow("folder gone") << "weg/statistik.txt" << true
-                                 << "Die Statistiken konnten nicht als ";
+                                 << "Die Statistiken konnten nicht als "
+                                 << ": Datei oder Verzeichnis nicht gefunden";
+    QTest::newRow("folder gone, in English")
+        << "weg/statistik.txt" << false << "The statistics could not be saved as "
+        << ": No such file or directory";
     QTest::newRow("a file where the folder should be")
-        << "datei/statistik.txt" << false << "The statistics could not be saved as ";
-    QTest::newRow("name of a folder") << "ordner" << true << "Die Statistiken konnten nicht als ";
+        << "datei/statistik.txt" << false << "The statistics could not be saved as "
+        << ": Not a directory";
+    QTest::newRow("name of a folder") << "ordner" << true << "Die Statistiken konnten nicht als "
+                                      << ": Ist ein Verzeichnis";
 }
 
 void StatisticsOutputTest::reportsAFileThatCannotBeWritten() {
     QFETCH(QString, name);
     QFETCH(bool, isGerman);
     QFETCH(QString, message);
+    QFETCH(QString, reason);
     QDir folder(folder_->path());
     QVERIFY(folder.mkdir("ordner"));
     {
@@ -179,6 +187,7 @@ void StatisticsOutputTest::reportsAFileThatCannotBeWritten() {
     const QString shown = t.dialogs.texts("error").first();
     QVERIFY2(shown.startsWith(message), qPrintable(shown));
     QVERIFY2(shown.contains(QDir::toNativeSeparators(folder.filePath(name))), qPrintable(shown));
+    QVERIFY2(shown.endsWith(reason), qPrintable(shown));
     // Nothing written, no temporary file left behind.
     QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     QVERIFY(QDir(folder.filePath("ordner")).isEmpty());

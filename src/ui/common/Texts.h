@@ -33,6 +33,8 @@ inline constexpr UiText InfoCaption{"Info", "Info"};
 inline constexpr UiText InfoComment{"Fröhliches 'Nornen'!", "Happy 'Norning'!"};
 inline constexpr UiText Ok{"OK", "OK"};
 inline constexpr UiText HelpNotFound{"Die Hilfe wurde nicht gefunden!", "The help wasn't found!"};
+// The help's table of contents, one page per language.
+inline constexpr UiText HelpContents{"de.html#Inh", "en.html#Inh"};
 
 // Main window: captions that the language switch sets, in its order.
 inline constexpr UiText InitialCaption{"Norns", "Norns"};
@@ -306,6 +308,34 @@ inline constexpr UiText KinGreat{"Ur", "great-"};
 // More than three "Ur": %1 their number.
 inline constexpr UiText KinGreatTimes{"%1× Ur", "%1× great-"};
 inline constexpr UiText KinHalf{"Halb", "half-"};
+
+// Why a file could not be saved (the system's reasons, as the system words
+// them in each language), then the reasons for a failure without the
+// system's error number, by the step that failed.
+inline constexpr UiText NoSuchFileOrFolder{"Datei oder Verzeichnis nicht gefunden",
+                                           "No such file or directory"};
+inline constexpr UiText PermissionDenied{"Keine Berechtigung", "Permission denied"};
+inline constexpr UiText NotPermitted{"Die Operation ist nicht erlaubt", "Operation not permitted"};
+inline constexpr UiText ReadOnlyFileSystem{"Dateisystem nur lesbar", "Read-only file system"};
+inline constexpr UiText NoSpaceLeft{"Auf dem Gerät ist kein Speicherplatz mehr verfügbar",
+                                    "No space left on device"};
+inline constexpr UiText QuotaExceeded{"Der zugewiesene Plattenplatz (Quota) ist überschritten",
+                                      "Disk quota exceeded"};
+inline constexpr UiText IsAFolder{"Ist ein Verzeichnis", "Is a directory"};
+inline constexpr UiText NotAFolder{"Ist kein Verzeichnis", "Not a directory"};
+inline constexpr UiText NameTooLong{"Der Dateiname ist zu lang", "File name too long"};
+inline constexpr UiText InputOutputError{"Eingabe-/Ausgabefehler", "Input/output error"};
+inline constexpr UiText TooManyOpenFiles{"Zu viele offene Dateien", "Too many open files"};
+inline constexpr UiText FileTooLarge{"Die Datei ist zu groß", "File too large"};
+inline constexpr UiText Busy{"Das Gerät oder die Ressource ist belegt", "Device or resource busy"};
+inline constexpr UiText InvalidName{"Das Argument ist ungültig", "Invalid argument"};
+inline constexpr UiText SystemErrorNumber{"Fehler Nr. %1 des Systems", "system error no. %1"};
+inline constexpr UiText NotCreated{"Die Datei konnte nicht angelegt werden",
+                                   "The file could not be created"};
+inline constexpr UiText NotWritten{"Die Datei konnte nicht geschrieben werden",
+                                   "The file could not be written"};
+inline constexpr UiText NotReplaced{"Die alte Datei konnte nicht ersetzt werden",
+                                    "The old file could not be replaced"};
 
 } // namespace Texts
 } // namespace sippora

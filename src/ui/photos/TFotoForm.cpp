@@ -2,12 +2,14 @@
 
 #include "core/photos/PhotoAlbum.h"
 #include "ui/common/DesignScale.h"
+#include "ui/common/SaveFailureText.h"
 #include "ui/common/Texts.h"
 #include "ui/common/UserDialogs.h"
 #include "ui/photos/PhotoPicture.h"
 #include "ui/photos/PointingHandIcon.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -216,9 +218,10 @@ void TFotoForm::SpeichBitClick() {
     // leaves an existing file as it was.
     QSaveFile file(fileName);
     file.setDirectWriteFallback(true);
+    errno = 0;
     const bool saved = file.open(QIODevice::WriteOnly) && photo.save(&file, "BMP") && file.commit();
     if (!saved) {
-        const QString reason = file.errorString();
+        const QString reason = SaveFailureText(fileName, errno, file.error(), isGerman_);
         file.cancelWriting();
         dialogs_.ShowError(
             this,

@@ -3,6 +3,7 @@
 #include "core/printing/StatisticsPrintout.h"
 #include "core/statistics/StatisticsListing.h"
 #include "ui/common/DesignScale.h"
+#include "ui/common/SaveFailureText.h"
 #include "ui/common/Texts.h"
 #include "ui/common/UserDialogs.h"
 #include "ui/printing/LayoutPrinter.h"
@@ -10,6 +11,7 @@
 #include "ui/statistics/StatisticDrawing.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -153,12 +155,13 @@ void StatisticsPage::OutputStatistics(bool ToFile, const QString& FileName) {
     // failure leaves the former file (or none) in place.
     const std::string bytes = StatisticsFileBytes(listing());
     QSaveFile file(FileName);
+    errno = 0;
     const bool saved = file.open(QIODevice::WriteOnly) &&
                        file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
                            static_cast<qint64>(bytes.size()) &&
                        file.commit();
     if (!saved) {
-        const QString reason = file.errorString();
+        const QString reason = SaveFailureText(FileName, errno, file.error(), isGerman);
         file.cancelWriting();
         services_.Dialogs.ShowError(this, Pick(Texts::StatisticsNotSaved, isGerman)
                                               .arg(QDir::toNativeSeparators(FileName), reason));
