@@ -47,6 +47,23 @@ TEST_F(HelpWindow, OpensAtTheTopicAndCloses) {
     EXPECT_EQ(window->source().fragment(), QStringLiteral("Stamm"));
 }
 
+TEST_F(HelpWindow, OpensAPageOfTheFolderAtItsAnchor) {
+    QFile english(dir.filePath("en.html"));
+    ASSERT_TRUE(english.open(QIODevice::WriteOnly));
+    english.write("<html><head><title>Sippora help</title></head><body>"
+                  "<h1><a name=\"Inh\">Contents</a></h1></body></html>");
+    english.close();
+    HelpBrowser help(dir.path());
+    ASSERT_TRUE(help.Open(QStringLiteral("en.html#Inh")));
+    EXPECT_EQ(help.window()->source().fileName(), QStringLiteral("en.html"));
+    EXPECT_EQ(help.window()->source().fragment(), QStringLiteral("Inh"));
+    EXPECT_EQ(help.window()->windowTitle(), QStringLiteral("Sippora help"));
+
+    // A page that is not there shows nothing new.
+    EXPECT_FALSE(help.Open(QStringLiteral("fr.html#Inh")));
+    EXPECT_EQ(help.window()->source().fileName(), QStringLiteral("en.html"));
+}
+
 TEST_F(HelpWindow, MissingPagesShowNothing) {
     HelpBrowser help(dir.filePath("missing"));
     EXPECT_FALSE(help.Open(QStringLiteral("Inh")));

@@ -397,8 +397,12 @@ void MainWindowTest::helpOpensTheContentsAndClosingClosesIt() {
     MainWindowControls ui(form);
     ui.Hilfe2->trigger();
     QTest::mouseClick(ui.HilfeBit, Qt::LeftButton);
-    QCOMPARE(f.help.opened, (QStringList{"Inh", "Inh"}));
+    // The contents in the language of the moment.
+    form.SwitchLanguage(false);
+    ui.Hilfe2->trigger();
+    QCOMPARE(f.help.opened, (QStringList{"de.html#Inh", "de.html#Inh", "en.html#Inh"}));
     QVERIFY(f.dialogs.shown.empty());
+    form.SwitchLanguage(true);
     ui.Schlieen1->trigger();
     QVERIFY(!f.help.open);
     QVERIFY(!form.isVisible());

@@ -38,6 +38,13 @@ bool HelpBrowser::Open(const QString& topic) {
     if (!index.isFile()) {
         return false;
     }
+    const qsizetype hash = topic.indexOf(u'#');
+    const QString pageName = hash > 0 ? topic.left(hash) : QString();
+    const QString anchor = hash >= 0 ? topic.mid(hash + 1) : topic;
+    const QFileInfo page = pageName.isEmpty() ? index : QFileInfo(helpDirectory_ + u'/' + pageName);
+    if (!page.isFile()) {
+        return false;
+    }
     if (!window_) {
         window_ = new QTextBrowser;
         window_->setOpenExternalLinks(true);
@@ -46,9 +53,9 @@ bool HelpBrowser::Open(const QString& topic) {
         QObject::connect(browser, &QTextBrowser::sourceChanged, browser,
                          [browser] { browser->setWindowTitle(browser->documentTitle()); });
     }
-    QUrl url = QUrl::fromLocalFile(index.absoluteFilePath());
-    if (!topic.isEmpty()) {
-        url.setFragment(topic);
+    QUrl url = QUrl::fromLocalFile(page.absoluteFilePath());
+    if (!anchor.isEmpty()) {
+        url.setFragment(anchor);
     }
     window_->setSource(url);
     window_->show();

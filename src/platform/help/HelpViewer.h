@@ -10,8 +10,9 @@ class HelpViewer {
 public:
     virtual ~HelpViewer() = default;
 
-    // Shows the help at `topic`, an anchor of the contents page ("Inh" is the
-    // table of contents), in a window of its own that does not block the
+    // Shows the help at `topic`, a page of the help and an anchor on it
+    // ("de.html#Inh": the German table of contents; a bare anchor is on the
+    // start page, index.html), in a window of its own that does not block the
     // program. False when the help pages cannot be found; nothing is shown
     // then.
     virtual bool Open(const QString& topic) = 0;

@@ -383,7 +383,7 @@ void TNornForm::showInbreeding() {
 }
 
 void TNornForm::Hilfe2Click() {
-    if (!services_.Help.Open(QStringLiteral("Inh"))) {
+    if (!services_.Help.Open(Pick(Texts::HelpContents, IsGerman))) {
         services_.Dialogs.ShowMessage(this, Pick(Texts::HelpNotFound, IsGerman));
     }
 }
