@@ -262,8 +262,6 @@ inline constexpr UiText MoreMates{"… und %1 weitere.", "… and %1 more."};
 inline constexpr UiText Inbreeding{"Inzucht: %1", "Inbreeding: %1"};
 inline constexpr UiText TreeAppearsAbove{"erscheint bereits oben", "appears above"};
 inline constexpr UiText TreeFirstOccurrence{"&Zum ersten Vorkommen", "&Go to first occurrence"};
-inline constexpr UiText ComboInbreeding{"Inzucht/Gen", "Inbreeding/Gen"};
-inline constexpr UiText ChartInbreeding{"Inzucht %", "Inbreeding %"};
 
 // Relationship words: what the second norn is to the first, female (a known
 // mother), male (a known father) and neutral. German words take the prefixes

@@ -1,6 +1,7 @@
 #include "core/data/FamilyLinking.h"
 
 #include "core/data/ReferenceLinking.h"
+#include "core/support/UnlinkedNorn.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -24,16 +25,7 @@ void PrintTo(const NornRecord& r, std::ostream* os) {
 
 namespace {
 
-// A record as the register reader leaves it.
-NornRecord norn(std::string name, std::string moniker, std::string mother = "",
-                std::string father = "") {
-    NornRecord r;
-    r.Name = std::move(name);
-    r.Moniker = std::move(moniker);
-    r.MotherMoniker = std::move(mother);
-    r.FatherMoniker = std::move(father);
-    return r;
-}
+using fixtures::norn;
 
 std::vector<std::int32_t> generations(const std::vector<NornRecord>& table) {
     std::vector<std::int32_t> result;

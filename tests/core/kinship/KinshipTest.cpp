@@ -4,6 +4,7 @@
 #include "core/kinship/MateSuggestion.h"
 #include "core/kinship/ReferenceKinship.h"
 #include "core/kinship/Relationships.h"
+#include "core/support/UnlinkedNorn.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -34,15 +35,7 @@ void PrintTo(const Relationships& found, std::ostream* os) {
 
 namespace {
 
-NornRecord norn(std::string name, std::string moniker, std::string mother = "",
-                std::string father = "") {
-    NornRecord r;
-    r.Name = std::move(name);
-    r.Moniker = std::move(moniker);
-    r.MotherMoniker = std::move(mother);
-    r.FatherMoniker = std::move(father);
-    return r;
-}
+using fixtures::norn;
 
 // Monikers are the names here; "egg" names no record.
 std::vector<NornRecord> linked(std::vector<NornRecord> table) {
