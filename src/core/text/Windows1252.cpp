@@ -87,6 +87,31 @@ std::string Utf8ToWindows1252(std::string_view utf8) {
     return out;
 }
 
+std::u16string Windows1252ToUtf16(std::string_view bytes) {
+    std::u16string out;
+    out.reserve(bytes.size());
+    for (char c : bytes) {
+        const auto b = static_cast<std::uint8_t>(c);
+        out += static_cast<char16_t>(b >= 0x80 && b <= 0x9F ? HighControlBlock[b - 0x80] : b);
+    }
+    return out;
+}
+
+std::string Utf16ToWindows1252(std::u16string_view utf16) {
+    std::string out;
+    out.reserve(utf16.size());
+    for (std::size_t i = 0; i < utf16.size(); ++i) {
+        const char16_t unit = utf16[i];
+        // A surrogate pair is one character, outside the code page either way.
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
+            utf16[i + 1] <= 0xDFFF) {
+            ++i;
+        }
+        out += ToWindows1252(unit);
+    }
+    return out;
+}
+
 std::string UpperAsciiLetters(std::string_view text) {
     std::string out(text);
     for (char& c : out) {

@@ -17,6 +17,12 @@ std::string Windows1252ToUtf8(std::string_view bytes);
 // Characters outside Windows-1252 (and invalid UTF-8) become '?'.
 std::string Utf8ToWindows1252(std::string_view utf8);
 
+// The same conversions to and from UTF-16, for the Windows interfaces' wide
+// calls. A lone surrogate, like any character outside the code page, becomes
+// '?'.
+std::u16string Windows1252ToUtf16(std::string_view bytes);
+std::string Utf16ToWindows1252(std::u16string_view utf16);
+
 // Only the letters a-z turned to A-Z; every other byte unchanged.
 std::string UpperAsciiLetters(std::string_view text);
 

@@ -17,6 +17,11 @@ TEST_P(Windows1252Conversion, RoundTrips) {
     const auto& c = GetParam();
     EXPECT_EQ(Windows1252ToUtf8(c.windows1252), c.utf8);
     EXPECT_EQ(Utf8ToWindows1252(c.utf8), c.windows1252);
+    EXPECT_EQ(Utf16ToWindows1252(Windows1252ToUtf16(c.windows1252)), c.windows1252);
+}
+
+TEST(Windows1252, ToUtf16) {
+    EXPECT_EQ(Windows1252ToUtf16("Kreat\xFCren \x80\x81\x9F"), u"Kreat\u00FCren \u20AC\u0081\u0178");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -31,6 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Windows1252, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     EXPECT_EQ(Utf8ToWindows1252("a\xE6\x97\xA5z"), "a?z");  // a CJK character
     EXPECT_EQ(Utf8ToWindows1252("\xC3"), "?");               // cut-off sequence
+    EXPECT_EQ(Utf16ToWindows1252(u"a\u65E5\U0001F600\xD800z"), "a???z"); // pair counts once
 }
 
 TEST(Windows1252, UpperAsciiLettersFoldsOnlyAToZ) {
