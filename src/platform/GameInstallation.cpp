@@ -1,9 +1,9 @@
 #include "platform/GameInstallation.h"
 
-#include "platform/files/SharedFileAccess.h"
+#include "platform/native/files/SharedFileAccess.h"
 
 #ifdef _WIN32
-#include "platform/registry/WindowsRegistry.h"
+#include "platform/native/registry/WindowsRegistry.h"
 #else
 #include "platform/files/WinePrefix.h"
 #include "platform/registry/WineRegistry.h"

@@ -2,7 +2,7 @@
 
 #include "core/data/GameFiles.h"
 #include "platform/files/HostPathMapper.h"
-#include "platform/registry/GameRegistry.h"
+#include "platform/native/registry/GameRegistry.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "platform/GameInstallation.h"
 
-#include "platform/files/SharedFileAccess.h"
+#include "platform/native/files/SharedFileAccess.h"
 #include "platform/registry/WineRegistry.h"
 #include "support/ChildProcess.h"
 #include "support/TempWinePrefix.h"

@@ -1,4 +1,4 @@
-#include "platform/SingleInstanceGuard.h"
+#include "platform/native/instance/SingleInstanceGuard.h"
 
 #include "support/ChildProcess.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/text/Windows1252.h"
 #include "platform/files/RegularFile.h"
-#include "platform/registry/GameRegistryKey.h"
+#include "platform/native/registry/GameRegistryKey.h"
 #include "platform/registry/SystemRegKey.h"
 
 #include <QFile>

@@ -3,7 +3,7 @@
 
 #include "platform/CurrentInstallation.h"
 #include "platform/help/HelpBrowser.h"
-#include "platform/SingleInstanceGuard.h"
+#include "platform/native/instance/SingleInstanceGuard.h"
 #include "ui/app/PrefixOffer.h"
 #include "ui/app/ProgramOptions.h"
 #include "ui/app/StartSequence.h"

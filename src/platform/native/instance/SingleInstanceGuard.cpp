@@ -1,14 +1,15 @@
-#include "platform/SingleInstanceGuard.h"
+#include "platform/native/instance/SingleInstanceGuard.h"
 
 #ifdef _WIN32
+
+#include "platform/native/text/WideText.h"
 
 #include <windows.h>
 
 namespace sippora {
 
 SingleInstanceGuard::SingleInstanceGuard(std::string_view name) {
-    const std::string mutexName(name);
-    mutexHandle_ = CreateMutexA(nullptr, TRUE, mutexName.c_str());
+    mutexHandle_ = CreateMutexW(nullptr, TRUE, Utf8ToWide(name).c_str());
     anotherCopyRuns_ = mutexHandle_ != nullptr && GetLastError() == ERROR_ALREADY_EXISTS;
 }
 

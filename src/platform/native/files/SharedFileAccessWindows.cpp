@@ -1,11 +1,14 @@
 #ifdef _WIN32
 
-#include "platform/files/SharedFileAccess.h"
+#include "platform/native/files/SharedFileAccess.h"
+
+#include "platform/native/text/WideText.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
 #include <algorithm>
+#include <utility>
 #include <windows.h>
 
 namespace sippora {
@@ -14,9 +17,13 @@ namespace {
 // Closes its handle on every way out.
 class FileHandle {
 public:
+    FileHandle() = default;
     explicit FileHandle(HANDLE handle) : handle_(handle) {}
     FileHandle(const FileHandle&) = delete;
     FileHandle& operator=(const FileHandle&) = delete;
+    FileHandle(FileHandle&& other) noexcept
+        : handle_(std::exchange(other.handle_, INVALID_HANDLE_VALUE)) {}
+    FileHandle& operator=(FileHandle&&) = delete;
     ~FileHandle() {
         if (valid()) {
             CloseHandle(handle_);
@@ -27,16 +34,34 @@ public:
     bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
 
 private:
-    HANDLE handle_;
+    HANDLE handle_ = INVALID_HANDLE_VALUE;
 };
 
-// An existing disk file, opened so that others may only read it meanwhile.
-FileHandle openExisting(const std::string& path, DWORD access) {
-    FileHandle file(CreateFileA(path.c_str(), access, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (file.valid() && GetFileType(file.get()) != FILE_TYPE_DISK) {
-        return FileHandle(INVALID_HANDLE_VALUE);
+// The open object's attributes when it is a file on a disk: not a folder, and
+// not a device such as CON, NUL or COM1 (names that mean the device in every
+// folder, also with an extension).
+std::optional<DWORD> diskFileAttributes(HANDLE handle) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (GetFileType(handle) != FILE_TYPE_DISK || !GetFileInformationByHandle(handle, &info) ||
+        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return std::nullopt;
     }
+    return info.dwFileAttributes;
+}
+
+// An existing disk file, opened so that others may only read it meanwhile,
+// with its attributes.
+FileHandle openExisting(const std::string& path, DWORD access, DWORD& attributes) {
+    FileHandle file(CreateFileW(Utf8ToWide(path).c_str(), access, FILE_SHARE_READ, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid()) {
+        return file;
+    }
+    const auto found = diskFileAttributes(file.get());
+    if (!found) {
+        return FileHandle();
+    }
+    attributes = *found;
     return file;
 }
 
@@ -69,12 +94,17 @@ std::optional<Bytes> readToEnd(HANDLE file) {
 } // namespace
 
 bool isExistingFile(const std::string& hostPath) {
-    const DWORD attributes = GetFileAttributesA(hostPath.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+    // Opened for no access at all, which neither disturbs nor is refused by
+    // another program's share mode; a folder opens only with backup semantics.
+    const FileHandle file(CreateFileW(Utf8ToWide(hostPath).c_str(), 0,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    return file.valid() && diskFileAttributes(file.get()).has_value();
 }
 
 std::optional<Bytes> readSharedFile(const std::string& hostPath) {
-    FileHandle file = openExisting(hostPath, GENERIC_READ);
+    DWORD attributes = 0;
+    FileHandle file = openExisting(hostPath, GENERIC_READ, attributes);
     if (!file.valid()) {
         return std::nullopt;
     }
@@ -82,8 +112,12 @@ std::optional<Bytes> readSharedFile(const std::string& hostPath) {
 }
 
 PatchOutcome patchSharedFile(const std::string& hostPath, const PatchFunction& patch) {
-    FileHandle file = openExisting(hostPath, GENERIC_READ | GENERIC_WRITE);
-    if (!file.valid()) {
+    DWORD attributes = 0;
+    FileHandle file = openExisting(hostPath, GENERIC_READ | GENERIC_WRITE, attributes);
+    // Rights that pass over the read-only attribute (an administrator's
+    // backup rights, Wine run by root) do not make the file writable for
+    // this program: the player marked it so.
+    if (!file.valid() || (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
         return PatchOutcome::NotOpened;
     }
     const auto content = readToEnd(file.get());

@@ -9,10 +9,13 @@
 namespace sippora {
 
 // Whole-file reads and in-place patches of the game's files under the share
-// rules the game expects, on host paths (see HostPathMapper).
+// rules the game expects, on host paths (see HostPathMapper): UTF-8 on every
+// system, handed to Windows' wide calls as UTF-16.
 //
 // Windows: the file is opened with FILE_SHARE_READ, so while it is open
 // others may only read it, and an open fails while another process writes it.
+// Only files on a disk count: device names (CON, NUL, COM1, ...) are not
+// files here.
 //
 // Linux: the same rule through open-file-description (OFD) locks on the
 // whole file: a reader holds a read lock, a patch an exclusive write lock;
@@ -29,6 +32,8 @@ namespace sippora {
 using PatchFunction = std::function<std::optional<BytePatch>(std::span<const std::uint8_t>)>;
 
 // True when a regular file (not a folder or device) exists at the path.
+// It is not opened for reading, so another program's share mode does not
+// hide it.
 bool isExistingFile(const std::string& hostPath);
 
 // The whole file, read with read access only, so a write-protected file (as
@@ -46,9 +51,9 @@ std::optional<Bytes> readSharedFile(const std::string& hostPath);
 // any moment leaves the old file or the whole new one under the name, never a
 // mixture. Windows: the bytes are written in place within the same open.
 //
-// NotOpened: missing, not a regular file, write-protected (also for root,
-// as the Windows read-only attribute would be), held by another reader or
-// writer, or unreadable; the file is untouched.
+// NotOpened: missing, not a regular file, write-protected (also for root;
+// on Windows the read-only attribute also for an administrator), held by
+// another reader or writer, or unreadable; the file is untouched.
 // NothingWritten: `patch` asked for no change, or for an empty one.
 // Written: the new file is in place and reads back as written.
 // WriteFailed: writing or flushing failed, or the patch would have reached

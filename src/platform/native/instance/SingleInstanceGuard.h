@@ -10,7 +10,7 @@ namespace sippora {
 // and that the system releases when the process ends in any way, so a copy
 // that crashed or was killed never leaves it behind.
 //
-// Windows: the named mutex (CreateMutexA; ERROR_ALREADY_EXISTS means another
+// Windows: the named mutex (CreateMutexW; ERROR_ALREADY_EXISTS means another
 // copy). Linux: an exclusive flock on the file "sippora-<name>.lock" in
 // $XDG_RUNTIME_DIR, or in /tmp/sippora-<uid> (private to the user) when that
 // is not set; per user, like the mutex per session.

@@ -1,6 +1,6 @@
 #ifndef _WIN32
 
-#include "platform/files/SharedFileAccess.h"
+#include "platform/native/files/SharedFileAccess.h"
 
 #include "platform/files/FileSystemCalls.h"
 
