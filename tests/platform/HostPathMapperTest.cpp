@@ -21,6 +21,7 @@ protected:
         prefix.writeFile("drive_c/Both/name", "lower");
         prefix.writeFile("drive_c/\xC3\x84rger/\xC3\xBF", "y"); // Ärger/ÿ
         prefix.writeFile("dosdevices/unc/server/share/Data", "d");
+        prefix.writeFile("drive_c/Mac/Kreatu\xCC\x88ren/Album", "a"); // decomposed ü
     }
 
     std::string map(const std::string& windowsPath) const {
@@ -48,6 +49,8 @@ TEST_F(HostPathMapping, DriveLettersAndCaseInsensitiveComponents) {
         {"ExactMatchPreferred", "C:\\Both\\name", c + "/Both/name"},
         {"MissingComponentKeptAsWritten", "C:\\Program Files\\Nirgends\\Kreat\xFCren",
          c + "/Program Files/Nirgends/Kreat\xC3\xBCren"},
+        {"DecomposedFolderName", "C:\\Mac\\KREAT\xDCREN\\album",
+         c + "/Mac/Kreatu\xCC\x88ren/Album"},
         {"OtherDrive", "D:\\x", prefix.root() + "/dosdevices/d:/x"},
         {"UncPath", "\\\\SERVER\\Share\\data", prefix.root() + "/dosdevices/unc/server/share/Data"},
         {"RootedOnDriveC", "\\Program Files\\kreat\xFCren\\the register", game + "/The Register"},

@@ -27,21 +27,28 @@ bool entryExists(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0;
 }
 
+// A file name (UTF-8) composed (NFC), as Windows and Linux programs write
+// names; a folder copied from a Mac may carry its name decomposed (NFD).
+QString composedName(const std::string& name) {
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))
+        .normalized(QString::NormalizationForm_C);
+}
+
 // The entry of `directory` that `name` (UTF-8) means: itself when it exists,
-// otherwise the first (in byte order) entry equal to it after case folding.
+// otherwise the first (in byte order) entry equal to it after composing both
+// and case folding.
 std::optional<std::string> findEntry(const std::string& directory, const std::string& name) {
     if (entryExists(directory + '/' + name)) {
         return name;
     }
-    const QString wanted = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    const QString wanted = composedName(name);
     std::optional<std::string> best;
     std::error_code error;
     for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end;
          it.increment(error)) {
         // filename() is a temporary: keep a copy of its text, not a reference into it.
         const std::string entry = it->path().filename().native();
-        const QString candidate =
-            QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size()));
+        const QString candidate = composedName(entry);
         if (candidate.compare(wanted, Qt::CaseInsensitive) == 0 && (!best || entry < *best)) {
             best = entry;
         }
@@ -125,6 +132,8 @@ QString HostPathMapper::toQtPath(const std::string& windowsPath) const {
 
 #else // _WIN32
 
+#include "platform/native/files/VirtualStore.h"
+
 #include <utility>
 
 namespace sippora {
@@ -132,11 +141,11 @@ namespace sippora {
 HostPathMapper::HostPathMapper(std::string winePrefix) : winePrefix_(std::move(winePrefix)) {}
 
 std::string HostPathMapper::toHostPath(const std::string& windowsPath) const {
-    return windowsPath;
+    return gameFileHostPath(windowsPath);
 }
 
 QString HostPathMapper::toQtPath(const std::string& windowsPath) const {
-    return QString::fromLocal8Bit(windowsPath);
+    return QString::fromStdString(toHostPath(windowsPath));
 }
 
 } // namespace sippora

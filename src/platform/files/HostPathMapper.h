@@ -15,21 +15,23 @@ namespace sippora {
 // single leading backslash means the root of drive C:). Backslashes and
 // slashes both separate components. Each component is looked up as it is and
 // then case-insensitively among the folder's entries (Unicode case folding,
-// so "PALETTE.DTA" finds palette.dta and "KREATÜREN" finds Kreatüren); the
+// so "PALETTE.DTA" finds palette.dta and "KREATÜREN" finds Kreatüren, also
+// when the folder's name is stored decomposed, as from a Mac); the
 // result is UTF-8. A component that does not exist is kept as written, so the
 // open that follows fails as Windows would. "." and ".." are resolved in the
 // text and stop at the root, as on Windows: "C:\\..\\..\\x" is C:\\x, and
 // a path on a drive never leaves the drive's folder (a UNC path never leaves
 // its share, a relative one the current directory).
 //
-// On Windows the path is used as it is.
+// On Windows the path is used as it is, or its copy in the user's
+// VirtualStore where the game has one (VirtualStore.h).
 class HostPathMapper {
 public:
     // `winePrefix`: the prefix directory (UTF-8); unused on Windows.
     explicit HostPathMapper(std::string winePrefix);
 
-    // The host path in the file system's narrow encoding (UTF-8 on Linux,
-    // the ANSI code page on Windows).
+    // The host path in UTF-8 (on Windows too, where the file layer turns it
+    // into UTF-16 for the wide calls).
     std::string toHostPath(const std::string& windowsPath) const;
 
     // The same path for Qt's file classes.
