@@ -135,7 +135,12 @@ InstallationPaths WriteInstallation(const fs::path& out, const SampleOptions& op
     const InstallationPaths paths = pathsFor(out, options);
     fs::remove_all(paths.Prefix);
     fs::create_directories(paths.Prefix / "dosdevices");
+#ifndef _WIN32
+    // Windows has no such links ("c:" is not even a file name there); a
+    // prefix written there gets its drive link when copied to Linux and
+    // started by Wine, which makes the missing link for drive C:.
     fs::create_directory_symlink("../drive_c", paths.Prefix / "dosdevices" / "c:");
+#endif
     fs::create_directories(paths.MainDirectory / "Palettes");
     fs::create_directories(paths.MainDirectory / "Sounds");
     writeText(paths.Prefix / "system.reg", SystemRegText(options));

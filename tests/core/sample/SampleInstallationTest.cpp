@@ -399,8 +399,10 @@ TEST(SampleInstallation, WritesAWinePrefixAndRewritesIt) {
     EXPECT_EQ(paths.MainDirectoryValue, "C:\\Program Files\\Kreat\xfcren\\");
     EXPECT_EQ(paths.MainDirectory,
               out / "prefix" / "drive_c" / "Program Files" / "Kreat\xC3\xBCren");
+#ifndef _WIN32 // no drive links on Windows
     EXPECT_TRUE(fs::is_symlink(out / "prefix" / "dosdevices" / "c:"));
     EXPECT_TRUE(fs::equivalent(out / "prefix" / "dosdevices" / "c:", out / "prefix" / "drive_c"));
+#endif
 
     const Bytes reg = readFile(out / "prefix" / "system.reg");
     const std::string text(reg.begin(), reg.end());
