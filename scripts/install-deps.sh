@@ -13,7 +13,19 @@ packages=(
   xvfb xauth x11-utils imagemagick fonts-liberation fonts-dejavu-core
   poppler-utils
   appstream desktop-file-utils dpkg-dev
+  wine64 g++-mingw-w64-x86-64-posix googletest locales
 )
+
+# The Windows tests run Wine under these locales (their ANSI code pages 1252
+# and 1251), with UTF-8 file names on the Linux side.
+wine_test_locales=(de_DE ru_RU)
+ensure_wine_test_locales() {
+  for l in "${wine_test_locales[@]}"; do
+    if ! locale -a | grep -qx "$l.utf8"; then
+      "${sudo_cmd[@]}" localedef -i "$l" -c -f UTF-8 "$l.UTF-8"
+    fi
+  done
+}
 
 missing=()
 for p in "${packages[@]}"; do
@@ -22,13 +34,16 @@ for p in "${packages[@]}"; do
   fi
 done
 
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+
 if [ ${#missing[@]} -eq 0 ]; then
+  ensure_wine_test_locales
   echo "All packages present."
   exit 0
 fi
 
-sudo_cmd=()
-[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 echo "Installing: ${missing[*]}"
 "${sudo_cmd[@]}" apt-get update -qq
 DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+ensure_wine_test_locales
