@@ -1,6 +1,8 @@
 #include "platform/registry/WineRegistry.h"
 
+#ifndef _WIN32
 #include "support/FifoInPlace.h"
+#endif
 #include "support/TempWinePrefix.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +18,7 @@ constexpr char Wow64Key[] =
 
 TEST(WineRegistry, ReadsValuesAsWindows1252) {
     TempWinePrefix prefix;
-    prefix.writeSystemReg(std::string(PlainKey) + "\"Main Directory\"=\"C:\\\\Kreat\\xfcren\\\\\"\n"
+    prefix.writeSystemReg(std::string(Wow64Key) + "\"Main Directory\"=\"C:\\\\Kreat\\xfcren\\\\\"\n"
                                                   "\"Euro\"=\"\\x20ac \\x65e5\"\n"
                                                   "\"Count\"=dword:00000001\n");
     WineRegistry registry(prefix.path());
@@ -40,6 +42,22 @@ TEST(WineRegistry, PrefersTheThirtyTwoBitView) {
     EXPECT_EQ(registry.ReadGameDirectory("Main Directory"), "C:\\Wow\\");
 }
 
+// The game's 32-bit view: Wow6432Node in a 64-bit prefix, the plain path in a
+// 32-bit one (or one from before Wine named the architecture).
+TEST(WineRegistry, OnlyTheThirtyTwoBitViewIsTheGames) {
+    const std::string plain = std::string(PlainKey) + "\"Main Directory\"=\"C:\\\\Plain\\\\\"\n";
+    for (const auto& [arch, found] : {std::pair<std::string, bool>{"win64", false},
+                                      {"win32", true},
+                                      {"", true}}) {
+        TempWinePrefix prefix;
+        prefix.writeSystemReg(plain, arch);
+        WineRegistry registry(prefix.path());
+        EXPECT_EQ(registry.GameKeyExists(), found) << arch;
+        EXPECT_EQ(registry.ReadGameDirectory("Main Directory"), found ? "C:\\Plain\\" : "")
+            << arch;
+    }
+}
+
 TEST(WineRegistry, ReadsTheFileAfreshForEveryQuestion) {
     TempWinePrefix prefix;
     WineRegistry registry(prefix.path());
@@ -61,6 +79,7 @@ TEST(WineRegistry, MissingKeyOrPrefix) {
     EXPECT_EQ(nowhere.ReadGameDirectory("Main Directory"), "");
 }
 
+#ifndef _WIN32 // FIFOs are POSIX
 TEST(WineRegistry, AFifoInPlaceOfSystemRegIsNoRegistryAndNoWait) {
     TempWinePrefix prefix;
     testing::FifoInPlace fifo(prefix.root() + "/system.reg");
@@ -70,6 +89,7 @@ TEST(WineRegistry, AFifoInPlaceOfSystemRegIsNoRegistryAndNoWait) {
     EXPECT_EQ(registry.ReadGameDirectory("Main Directory"), "");
     EXPECT_FALSE(fifo.readerWaited());
 }
+#endif
 
 } // namespace
 } // namespace sippora

@@ -227,7 +227,7 @@ public:
                           const QString& folder = QStringLiteral("drive_c/Creatures"))
         : registerFile(folder + "/The Register"),
           exportFile(folder + '/' + FromGameText(norns.front().Name) + ".exp") {
-        prefix.writeSystemReg("[Software\\\\Millennium Interactive\\\\Creatures\\\\1.0] 1\n"
+        prefix.writeSystemReg("[Software\\\\Wow6432Node\\\\Millennium Interactive\\\\Creatures\\\\1.0] 1\n"
                               "\"Main Directory\"=\"" +
                               mainDirectory + "\"\n");
         write(registerFile, RegisterBytes(norns));

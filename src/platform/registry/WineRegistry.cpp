@@ -8,6 +8,18 @@
 #include <QFile>
 
 namespace sippora {
+namespace {
+
+// Whether the registry file belongs to a 32-bit prefix: its header (before
+// the first key) says "#arch=win32", or names no architecture at all, as
+// Wine wrote it before it had 64-bit prefixes.
+bool isThirtyTwoBitPrefix(std::string_view fileText) {
+    const std::string_view header = fileText.substr(0, fileText.find("\n["));
+    const auto arch = header.find("\n#arch=");
+    return arch == std::string_view::npos || header.substr(arch + 7).starts_with("win32");
+}
+
+} // namespace
 
 WineRegistry::WineRegistry(QString prefixDirectory)
     : systemRegPath_(prefixDirectory + QStringLiteral("/system.reg")) {}
@@ -21,6 +33,12 @@ std::optional<SystemRegKey> WineRegistry::readGameKey() const {
     const std::string_view view(text.constData(), static_cast<std::size_t>(text.size()));
     if (auto key = SystemRegKey::find(view, QString::fromLatin1(GameKeyPath32BitView))) {
         return key;
+    }
+    // In a 64-bit prefix the plain path is the 64-bit view, which the 32-bit
+    // game never sees (nor does Windows show it to this program); only a
+    // 32-bit prefix keeps the game's key there.
+    if (!isThirtyTwoBitPrefix(view)) {
+        return std::nullopt;
     }
     return SystemRegKey::find(view, QString::fromLatin1(GameKeyPath));
 }

@@ -10,9 +10,11 @@ class SystemRegKey;
 
 // The game's registry key as Wine keeps it: HKEY_LOCAL_MACHINE lives in the
 // prefix's system.reg, which wineserver rewrites as a whole (so it is read
-// afresh for every question). The 32-bit view under Wow6432Node, where a
-// 64-bit prefix keeps the game's key, is preferred to the plain path. A
-// prefix without the file has no key.
+// afresh for every question). The game is a 32-bit program and sees the
+// 32-bit view only, as on Windows: under Wow6432Node in a 64-bit prefix
+// ("#arch=win64"), under the plain path in a 32-bit one. A key only in a
+// 64-bit prefix's plain path (its 64-bit view) is not the game's. A prefix
+// without the file has no key.
 class WineRegistry : public GameRegistry {
 public:
     explicit WineRegistry(QString prefixDirectory);

@@ -33,11 +33,13 @@ public:
         out.write(content.data(), static_cast<qsizetype>(content.size()));
     }
 
-    void writeSystemReg(const std::string& keysAndValues) const {
-        writeFile(
-            "system.reg",
-            "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n#arch=win64\n\n" +
-                keysAndValues);
+    // `arch`: the prefix's architecture line ("win64", "win32"); empty for a
+    // file without one, as older Wine versions wrote it.
+    void writeSystemReg(const std::string& keysAndValues,
+                        const std::string& arch = "win64") const {
+        writeFile("system.reg", "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n" +
+                                    (arch.empty() ? "" : "#arch=" + arch + "\n") + "\n" +
+                                    keysAndValues);
     }
 
 private:
