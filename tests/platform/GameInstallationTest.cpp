@@ -1,3 +1,7 @@
+// The Linux side: OFD locks, file modes and Wine paths. The Windows side is
+// tested in native/ (SharedFileAccessTest, VirtualStoreTest).
+#ifndef _WIN32
+
 #include "platform/GameInstallation.h"
 
 #include "platform/native/files/SharedFileAccess.h"
@@ -221,3 +225,5 @@ TEST_F(GameInstallationFiles, KilledHolderLeavesNoLock) {
 
 } // namespace
 } // namespace sippora
+
+#endif

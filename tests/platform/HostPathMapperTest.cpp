@@ -1,3 +1,7 @@
+// The Linux side: Windows paths through the Wine prefix. On Windows a path
+// stays as it is (native/VirtualStoreTest).
+#ifndef _WIN32
+
 #include "platform/files/HostPathMapper.h"
 
 #include "support/TempWinePrefix.h"
@@ -102,3 +106,5 @@ TEST_F(HostPathMapping, QtPathIsUnicode) {
 
 } // namespace
 } // namespace sippora
+
+#endif

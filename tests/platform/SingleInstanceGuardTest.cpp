@@ -1,3 +1,7 @@
+// The Linux side: the lock file. The Windows mutex is tested in
+// native/SingleInstanceGuardWindowsTest.
+#ifndef _WIN32
+
 #include "platform/native/instance/SingleInstanceGuard.h"
 
 #include "support/ChildProcess.h"
@@ -103,3 +107,5 @@ TEST_F(SingleInstance, UnusableRuntimeFolderDoesNotBlockTheStart) {
 
 } // namespace
 } // namespace sippora
+
+#endif

@@ -1,6 +1,8 @@
 #include "platform/sound/WavPlayingTime.h"
 
+#ifndef _WIN32
 #include "support/FifoInPlace.h"
+#endif
 #include "support/WavBytes.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +43,7 @@ TEST(WavPlayingTime, FromTheHeader) {
     EXPECT_EQ(wavPlayingTime(dir.filePath("missing.wav")), std::nullopt);
 }
 
+#ifndef _WIN32 // FIFOs are POSIX
 TEST(WavPlayingTime, NothingButARegularFileIsASound) {
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.wav"));
@@ -51,6 +54,7 @@ TEST(WavPlayingTime, NothingButARegularFileIsASound) {
     EXPECT_EQ(wavPlayingTime(dir.filePath("fifo.wav")), std::nullopt);
     EXPECT_FALSE(fifo.readerWaited());
 }
+#endif
 
 } // namespace
 } // namespace sippora
