@@ -46,15 +46,13 @@ TEST(WineRegistry, PrefersTheThirtyTwoBitView) {
 // 32-bit one (or one from before Wine named the architecture).
 TEST(WineRegistry, OnlyTheThirtyTwoBitViewIsTheGames) {
     const std::string plain = std::string(PlainKey) + "\"Main Directory\"=\"C:\\\\Plain\\\\\"\n";
-    for (const auto& [arch, found] : {std::pair<std::string, bool>{"win64", false},
-                                      {"win32", true},
-                                      {"", true}}) {
+    for (const auto& [arch, found] :
+         {std::pair<std::string, bool>{"win64", false}, {"win32", true}, {"", true}}) {
         TempWinePrefix prefix;
         prefix.writeSystemReg(plain, arch);
         WineRegistry registry(prefix.path());
         EXPECT_EQ(registry.GameKeyExists(), found) << arch;
-        EXPECT_EQ(registry.ReadGameDirectory("Main Directory"), found ? "C:\\Plain\\" : "")
-            << arch;
+        EXPECT_EQ(registry.ReadGameDirectory("Main Directory"), found ? "C:\\Plain\\" : "") << arch;
     }
 }
 

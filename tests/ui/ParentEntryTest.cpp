@@ -227,9 +227,10 @@ public:
                           const QString& folder = QStringLiteral("drive_c/Creatures"))
         : registerFile(folder + "/The Register"),
           exportFile(folder + '/' + FromGameText(norns.front().Name) + ".exp") {
-        prefix.writeSystemReg("[Software\\\\Wow6432Node\\\\Millennium Interactive\\\\Creatures\\\\1.0] 1\n"
-                              "\"Main Directory\"=\"" +
-                              mainDirectory + "\"\n");
+        prefix.writeSystemReg(
+            "[Software\\\\Wow6432Node\\\\Millennium Interactive\\\\Creatures\\\\1.0] 1\n"
+            "\"Main Directory\"=\"" +
+            mainDirectory + "\"\n");
         write(registerFile, RegisterBytes(norns));
         write(exportFile, ExportBytes(norns.front()));
         // The palette the first showing loads (no "Palette Directory").

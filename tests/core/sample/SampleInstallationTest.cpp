@@ -246,9 +246,9 @@ TEST(SampleInstallation, QuirksComeOnlyWhenAskedFor) {
     for (std::size_t i = 0; i < tidy.Norns.size(); ++i) {
         const SampleNorn& norn = tidy.Norns[i];
         const auto texts = RecordTexts(norn);
-        EXPECT_TRUE(std::none_of(texts.begin() + 4, texts.end(),
-                                 [](const std::string& text) { return text.size() == 8; }))
-            << i;
+        EXPECT_TRUE(std::none_of(texts.begin() + 4, texts.end(), [](const std::string& text) {
+            return text.size() == 8;
+        })) << i;
         for (const std::string* parent : {&norn.MotherMoniker, &norn.FatherMoniker}) {
             const bool egg = isEggGenome(*parent);
             const bool inTable = position.count(*parent) && position[*parent] < i;

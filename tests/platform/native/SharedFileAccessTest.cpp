@@ -52,12 +52,9 @@ TEST_F(SharedFileAccess, ReadsAndPatchesInPlace) {
 }
 
 TEST_F(SharedFileAccess, APatchReachingPastTheEndChangesNothing) {
-    for (const auto& [offset, bytes] : {std::pair<std::size_t, std::string>{9, "ab"},
-                                        {10, "a"},
-                                        {11, "a"},
-                                        {0, "0123456789x"}}) {
-        EXPECT_EQ(patchSharedFile(utf8(file), replaceAt(offset, bytes)),
-                  PatchOutcome::WriteFailed)
+    for (const auto& [offset, bytes] :
+         {std::pair<std::size_t, std::string>{9, "ab"}, {10, "a"}, {11, "a"}, {0, "0123456789x"}}) {
+        EXPECT_EQ(patchSharedFile(utf8(file), replaceAt(offset, bytes)), PatchOutcome::WriteFailed)
             << offset << " " << bytes;
         EXPECT_EQ(contentOf(file), Content);
     }
@@ -94,8 +91,9 @@ TEST_F(SharedFileAccess, MissingFilesAndFoldersAreNoFiles) {
 // A norn named like a device must not lead to the device.
 TEST_F(SharedFileAccess, DevicesAreNoFiles) {
 #ifdef _WIN32
-    const std::vector<std::string> devices = {"CON", "NUL", "nul", utf8(file.parent_path() / "CON"),
-                                              utf8(file.parent_path() / "NUL.exp"), "COM1"};
+    const std::vector<std::string> devices = {
+        "CON", "NUL", "nul", utf8(file.parent_path() / "CON"), utf8(file.parent_path() / "NUL.exp"),
+        "COM1"};
 #else
     const std::vector<std::string> devices = {"/dev/null", "/dev/zero"};
 #endif
@@ -109,7 +107,8 @@ TEST_F(SharedFileAccess, DevicesAreNoFiles) {
 #ifdef _WIN32
 
 TEST_F(SharedFileAccess, FileNamesAreCaseInsensitive) {
-    const std::string otherCase = utf8(folder.path() / fromUtf8("KREAT\xC3\x9CREN") / "the register");
+    const std::string otherCase =
+        utf8(folder.path() / fromUtf8("KREAT\xC3\x9CREN") / "the register");
     EXPECT_TRUE(isExistingFile(otherCase));
     EXPECT_TRUE(readSharedFile(otherCase));
 }
@@ -141,20 +140,20 @@ TEST_F(SharedFileAccess, WhileAPatchHoldsTheFileOnlyReadersThatShareWritingMayOp
     struct Seen {
         bool ownRead = true, secondPatch = true, writer = true, sharingReader = false;
     } seen;
-    EXPECT_EQ(patchSharedFile(utf8(file),
-                              [&](std::span<const std::uint8_t>) {
-                                  seen.ownRead = readSharedFile(utf8(file)).has_value();
-                                  seen.secondPatch = patchSharedFile(utf8(file), replaceAt(0, "x")) !=
-                                                     PatchOutcome::NotOpened;
-                                  seen.writer = OtherOpen(file, GENERIC_WRITE,
-                                                          FILE_SHARE_READ | FILE_SHARE_WRITE)
-                                                    .valid();
-                                  seen.sharingReader = OtherOpen(file, GENERIC_READ,
-                                                                 FILE_SHARE_READ | FILE_SHARE_WRITE)
-                                                           .valid();
-                                  return std::optional(BytePatch{0, Bytes{'A'}});
-                              }),
-              PatchOutcome::Written);
+    EXPECT_EQ(
+        patchSharedFile(
+            utf8(file),
+            [&](std::span<const std::uint8_t>) {
+                seen.ownRead = readSharedFile(utf8(file)).has_value();
+                seen.secondPatch =
+                    patchSharedFile(utf8(file), replaceAt(0, "x")) != PatchOutcome::NotOpened;
+                seen.writer =
+                    OtherOpen(file, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE).valid();
+                seen.sharingReader =
+                    OtherOpen(file, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE).valid();
+                return std::optional(BytePatch{0, Bytes{'A'}});
+            }),
+        PatchOutcome::Written);
     EXPECT_FALSE(seen.ownRead);
     EXPECT_FALSE(seen.secondPatch);
     EXPECT_FALSE(seen.writer);

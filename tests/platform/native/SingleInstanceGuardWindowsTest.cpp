@@ -14,7 +14,8 @@ namespace {
 class GuardHolder {
 public:
     explicit GuardHolder(const std::string& name) {
-        const std::wstring eventName = L"sippora-test-ready-" + std::to_wstring(GetCurrentProcessId());
+        const std::wstring eventName =
+            L"sippora-test-ready-" + std::to_wstring(GetCurrentProcessId());
         ready_ = CreateEventW(nullptr, TRUE, FALSE, eventName.c_str());
         wchar_t program[MAX_PATH] = {};
         GetModuleFileNameW(nullptr, program, MAX_PATH);

@@ -2,9 +2,9 @@
 
 #include "platform/native/files/VirtualStore.h"
 
-#include "TempFolder.h"
 #include "core/text/Windows1252.h"
 #include "platform/native/files/SharedFileAccess.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +23,10 @@ using testing::utf8;
 class VirtualStore : public ::testing::Test {
 protected:
     TempFolder folder;
-    const fs::path installation = folder.path() / "Program Files (x86)" / fromUtf8("Kreat\xC3\xBCren");
-    const fs::path localAppData = folder.path() / "Users" / fromUtf8("J\xC3\xB6rg") / "AppData" / "Local";
+    const fs::path installation =
+        folder.path() / "Program Files (x86)" / fromUtf8("Kreat\xC3\xBCren");
+    const fs::path localAppData =
+        folder.path() / "Users" / fromUtf8("J\xC3\xB6rg") / "AppData" / "Local";
     // The VirtualStore keeps the whole path without its drive.
     const fs::path store = localAppData / "VirtualStore" / installation.relative_path();
 

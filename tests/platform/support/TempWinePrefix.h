@@ -35,8 +35,7 @@ public:
 
     // `arch`: the prefix's architecture line ("win64", "win32"); empty for a
     // file without one, as older Wine versions wrote it.
-    void writeSystemReg(const std::string& keysAndValues,
-                        const std::string& arch = "win64") const {
+    void writeSystemReg(const std::string& keysAndValues, const std::string& arch = "win64") const {
         writeFile("system.reg", "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n" +
                                     (arch.empty() ? "" : "#arch=" + arch + "\n") + "\n" +
                                     keysAndValues);

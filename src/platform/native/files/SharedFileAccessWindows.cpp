@@ -1,7 +1,6 @@
 #ifdef _WIN32
 
 #include "platform/native/files/SharedFileAccess.h"
-
 #include "platform/native/text/WideText.h"
 
 #ifndef NOMINMAX
