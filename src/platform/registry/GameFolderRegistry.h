@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/registry/GameRegistry.h"
+#include "platform/native/registry/GameRegistry.h"
 
 #include <QString>
 
