@@ -1,5 +1,5 @@
 #include "platform/files/FileSystemCalls.h"
-#include "platform/files/SharedFileAccess.h"
+#include "platform/native/files/SharedFileAccess.h"
 
 #include <cerrno>
 #include <filesystem>
