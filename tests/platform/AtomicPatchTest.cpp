@@ -1,4 +1,4 @@
-#include "platform/files/FileSystemCalls.h"
+#include "platform/native/files/FileSystemCalls.h"
 #include "platform/native/files/SharedFileAccess.h"
 
 #include <cerrno>

@@ -2,7 +2,7 @@
 
 #include "platform/native/files/SharedFileAccess.h"
 
-#include "platform/files/FileSystemCalls.h"
+#include "platform/native/files/FileSystemCalls.h"
 
 #include <algorithm>
 #include <cerrno>

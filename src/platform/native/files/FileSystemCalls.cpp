@@ -1,6 +1,6 @@
 #ifndef _WIN32
 
-#include "platform/files/FileSystemCalls.h"
+#include "platform/native/files/FileSystemCalls.h"
 
 #include <cstdio>
 #include <unistd.h>
