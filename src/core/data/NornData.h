@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/NornDetails.h"
 #include "core/data/NornRecord.h"
 
 #include <cstdint>
@@ -14,6 +15,9 @@ namespace sippora {
 struct NornData {
     // Record i of the register (counted from 1) is NornTable[i - 1].
     std::vector<NornRecord> NornTable;
+    // Details[i] belongs to NornTable[i]; filled by the register read. Tables
+    // built otherwise may leave it shorter: a record without one has none.
+    std::vector<NornDetails> Details;
     // Highest Generation when the main window was created, at least 1 once set.
     std::int32_t MaxGeneration = 0;
     // The registry's "Main Directory", a Windows path in Windows-1252.
@@ -22,7 +26,9 @@ struct NornData {
     std::int32_t NornCount() const { return static_cast<std::int32_t>(NornTable.size()); }
 
     // 1-based access, as the register counts its entries.
-    NornRecord& Record(std::int32_t index) { return NornTable[static_cast<std::size_t>(index - 1)]; }
+    NornRecord& Record(std::int32_t index) {
+        return NornTable[static_cast<std::size_t>(index - 1)];
+    }
     const NornRecord& Record(std::int32_t index) const {
         return NornTable[static_cast<std::size_t>(index - 1)];
     }

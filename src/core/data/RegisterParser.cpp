@@ -5,7 +5,6 @@ namespace sippora {
 namespace {
 
 constexpr std::uint8_t MonikerLengthByte = 8;
-constexpr int OwnerTexts = 4;
 
 NornRecord recordOf(const RegisterTextReader& reader, const TextField& moniker,
                     const TextField& name, const TextField& father, const TextField& mother) {
@@ -28,14 +27,24 @@ std::optional<RegisterEntry> readGameEntry(RegisterTextReader& reader) {
         text = *field;
     }
     const auto& [moniker, name, father, mother, birthTime, birthplace] = texts;
-    if (moniker.Length != MonikerLength || father.Length != MonikerLength ||
-        mother.Length != MonikerLength)
+    // A parent moniker is empty where the game knows no parent (a norn
+    // brought in from another world).
+    const auto isParentMoniker = [](const TextField& field) {
+        return field.Length == MonikerLength || field.Length == 0;
+    };
+    if (moniker.Length != MonikerLength || !isParentMoniker(father) || !isParentMoniker(mother))
         return std::nullopt;
-    for (int i = 0; i < OwnerTexts; ++i)
-        if (!reader.readText())
+    NornDetails details;
+    details.BirthTime = std::string(reader.textOf(birthTime));
+    details.Birthplace = std::string(reader.textOf(birthplace));
+    for (auto& owner : details.OwnerTexts) {
+        const auto field = reader.readText();
+        if (!field)
             return std::nullopt;
+        owner = std::string(reader.textOf(*field));
+    }
     return RegisterEntry{recordOf(reader, moniker, name, father, mother), moniker.LengthOffset,
-                         father, mother};
+                         father, mother, std::move(details)};
 }
 
 // One entry by the scanning rule, or nothing when the data ends first.
@@ -56,8 +65,11 @@ std::optional<RegisterEntry> readScannedEntry(RegisterTextReader& reader) {
     const auto mother = reader.readText();
     if (!mother)
         return std::nullopt;
-    return RegisterEntry{recordOf(reader, moniker, *name, *father, *mother), moniker.LengthOffset,
-                         *father, *mother};
+    return RegisterEntry{recordOf(reader, moniker, *name, *father, *mother),
+                         moniker.LengthOffset,
+                         *father,
+                         *mother,
+                         {}};
 }
 
 } // namespace
@@ -67,6 +79,14 @@ std::vector<NornRecord> ParsedRegister::records() const {
     result.reserve(Entries.size());
     for (const auto& entry : Entries)
         result.push_back(entry.Record);
+    return result;
+}
+
+std::vector<NornDetails> ParsedRegister::details() const {
+    std::vector<NornDetails> result;
+    result.reserve(Entries.size());
+    for (const auto& entry : Entries)
+        result.push_back(entry.Details);
     return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/NornDetails.h"
 #include "core/data/NornRecord.h"
 #include "core/data/RegisterTextReader.h"
 
@@ -22,6 +23,9 @@ struct RegisterEntry {
     std::size_t MonikerOffset = 0;
     TextField FatherField;
     TextField MotherField;
+    // The birth time, birthplace and owner texts of the game's layout; empty
+    // for an entry found by scanning.
+    NornDetails Details;
 };
 
 // How the entries were found.
@@ -30,7 +34,8 @@ enum class RegisterLayout {
     Empty,
     // The game's own layout: the count, then exactly count entries of ten
     // texts (moniker, name, father, mother, birth time, birthplace, four
-    // owner texts), every moniker text 8 long, the last one ending the file.
+    // owner texts), every moniker text 8 long (a parent's also empty), the
+    // last one ending the file.
     Game,
     // Any other file: before each entry every byte up to the first byte of
     // value 8 is skipped; an entry is that moniker, the name and the two
@@ -60,6 +65,7 @@ struct ParsedRegister {
     std::optional<RegisterTruncation> Truncation;
 
     std::vector<NornRecord> records() const;
+    std::vector<NornDetails> details() const;
 };
 
 // Reads the register by the game's layout where the whole file fits it, so an

@@ -105,6 +105,25 @@ TEST(RegisterParser, OwnerTextOfLengthEightIsNoMonikerInTheGameLayout) {
     EXPECT_EQ(scanned.Entries[1].Record.Moniker, "Jonathan");
 }
 
+// A norn brought in from another world has empty parent monikers. The file
+// still has the game's layout, so an owner's phone number of 8 bytes after
+// it is not taken for the next moniker, and the entries keep their details.
+TEST(RegisterParser, EmptyParentMonikersKeepTheGameLayout) {
+    GameRecord imported{"00000003", "Imp", "", ""};
+    imported.BirthTime = "07:30 Dec 24 2020";
+    imported.Birthplace = "Albia";
+    imported.Owner[1] = "555-1234";
+    const auto parsed = ParseRegister(gameRegister({Ann, imported, Ben}));
+    ASSERT_EQ(parsed.Layout, RegisterLayout::Game);
+    EXPECT_EQ(parsed.records(),
+              (std::vector{readRecord("Ann", "00000001", "316d756d", "33646164"),
+                           readRecord("Imp", "00000003", "", ""),
+                           readRecord("Ben", "00000002", "00000001", "316d756d")}));
+    EXPECT_EQ(parsed.details()[1],
+              (NornDetails{"07:30 Dec 24 2020", "Albia", {"", "555-1234", "", ""}, false}));
+    EXPECT_EQ(parsed.details()[0].BirthTime, "18:08 Jun 02 2020");
+}
+
 // Where no text after the mother's moniker is 8 long, the scanning rule finds
 // exactly the entries of the game's layout.
 TEST(RegisterParser, BothReadingsAgreeOnGameFilesWithoutEightLongOwnerTexts) {

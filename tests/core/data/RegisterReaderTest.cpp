@@ -37,6 +37,11 @@ TEST(RegisterReader, ReadsMarksAndLinksInThisOrder) {
     EXPECT_EQ(data.Record(2).MotherName, "Mum +");
     EXPECT_EQ(data.Record(2).FatherName, "?");
     EXPECT_EQ(data.Record(2).Generation, 2);
+    // The details stand beside the records; the album's norn is known as such.
+    ASSERT_EQ(data.Details.size(), 2u);
+    EXPECT_TRUE(data.Details[0].InAlbum);
+    EXPECT_FALSE(data.Details[1].InAlbum);
+    EXPECT_EQ(data.Details[1].BirthTime, Kid.BirthTime);
 }
 
 TEST(RegisterReader, MainDirectoryIsJoinedWithoutSeparator) {
