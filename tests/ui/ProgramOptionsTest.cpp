@@ -19,6 +19,7 @@ private slots:
     void commandLinesThatEndTheProgram();
     void installationAndLanguage_data();
     void installationAndLanguage();
+    void gedcomExportNamesItsFileAndNeedsNoWindows();
 
 private:
     QTemporaryDir folder_;
@@ -133,6 +134,23 @@ void ProgramOptionsTest::installationAndLanguage() {
     if (german >= 0) {
         QCOMPARE(*line.Options->German, german == 1);
     }
+}
+
+void ProgramOptionsTest::gedcomExportNamesItsFileAndNeedsNoWindows() {
+    const CommandLine line = ParseCommandLine({"sippora", "--export-gedcom", "world.ged"});
+    QVERIFY(line.Options.has_value());
+    QCOMPARE(line.Options->GedcomFile.value_or(QString()), QStringLiteral("world.ged"));
+    QVERIFY(!ParseCommandLine({"sippora"}).Options->GedcomFile);
+    const CommandLine missing = ParseCommandLine({"sippora", "--export-gedcom"});
+    QVERIFY(!missing.Options.has_value());
+    QCOMPARE(missing.ExitCode, ExitUsage);
+
+    const char* const separate[] = {"sippora", "--export-gedcom", "world.ged"};
+    const char* const joined[] = {"sippora", "--export-gedcom=world.ged"};
+    const char* const other[] = {"sippora", "--splash-ms", "5", "export-gedcom"};
+    QVERIFY(AsksForGedcomExport(3, separate));
+    QVERIFY(AsksForGedcomExport(2, joined));
+    QVERIFY(!AsksForGedcomExport(4, other));
 }
 
 QTEST_GUILESS_MAIN(ProgramOptionsTest)

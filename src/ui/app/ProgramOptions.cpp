@@ -41,8 +41,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         "backup of a world). Its files are only read, unless a parent is entered.",
         "folder");
     const QCommandLineOption language("language", "Start in German (de) or English (en).", "de|en");
-    parser.addOptions(
-        {prefix, gameFolder, language, dialogsToStandardError, quitWhenShown, splashMilliseconds});
+    const QCommandLineOption gedcomFile(
+        "export-gedcom", "Write all norns as a GEDCOM file and end, without a window.", "file");
+    parser.addOptions({prefix, gameFolder, language, dialogsToStandardError, quitWhenShown,
+                       splashMilliseconds, gedcomFile});
 
     if (!parser.parse(arguments)) {
         return Mistake(parser.errorText(), parser);
@@ -93,7 +95,22 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         }
         options.German = code == "de";
     }
+    if (parser.isSet(gedcomFile)) {
+        options.GedcomFile = parser.value(gedcomFile);
+    }
     return {options, {}, false, 0};
+}
+
+bool AsksForGedcomExport(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        for (const char* form : {"--export-gedcom", "-export-gedcom"}) {
+            if (argument == form || argument.startsWith(QByteArray(form) + '=')) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 } // namespace sippora

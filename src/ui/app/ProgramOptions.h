@@ -28,6 +28,9 @@ struct ProgramOptions {
     // --language de|en: the interface's language at the start (true for
     // German). Unset: as the settings or the program choose.
     std::optional<bool> German;
+    // --export-gedcom FILE: write the world as a GEDCOM file and end, without
+    // any window (for scripts).
+    std::optional<QString> GedcomFile;
 };
 
 // What the command line asks for: the options to start with, or the end of
@@ -47,5 +50,9 @@ inline constexpr int ExitUsage = 2;
 // arguments, after Qt has taken its own). Needs a QCoreApplication for the
 // program's name and version in --help and --version.
 CommandLine ParseCommandLine(const QStringList& arguments);
+
+// Whether the raw command line asks for --export-gedcom, which runs without
+// a window system: decided before any application object exists.
+bool AsksForGedcomExport(int argc, const char* const* argv);
 
 } // namespace sippora

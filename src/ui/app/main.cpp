@@ -2,9 +2,11 @@
 // on the real system's installation, sound and help.
 
 #include "platform/CurrentInstallation.h"
+#include "platform/GameInstallation.h"
 #include "platform/help/HelpBrowser.h"
 #include "platform/native/instance/SingleInstanceGuard.h"
 #include "ui/app/PrefixOffer.h"
+#include "ui/app/GedcomCommandLine.h"
 #include "ui/app/ProgramOptions.h"
 #include "ui/app/StartSequence.h"
 #include "ui/common/ConsoleUserDialogs.h"
@@ -13,25 +15,41 @@
 #include "ui/common/Texts.h"
 
 #include <QApplication>
+#include <QTextStream>
 // HelpBrowser.h hands out its window through a QPointer of a declared type.
 #include <cstdio>
+#include <memory>
 #include <QTextBrowser>
 
 int main(int argc, char* argv[]) {
     using namespace sippora;
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(Pick(Texts::ProgramName, true));
-    QApplication::setApplicationVersion(QStringLiteral(SIPPORA_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("sippora"));
-    QApplication::setWindowIcon(ProgramIcon());
+    // The export for scripts needs no window system, where a QApplication
+    // could not even start.
+    const bool windowless = AsksForGedcomExport(argc, argv);
+    const std::unique_ptr<QCoreApplication> application =
+        windowless ? std::make_unique<QCoreApplication>(argc, argv)
+                   : std::make_unique<QApplication>(argc, argv);
+    QCoreApplication::setApplicationName(Pick(Texts::ProgramName, true));
+    QCoreApplication::setApplicationVersion(QStringLiteral(SIPPORA_VERSION));
+    if (!windowless) {
+        QApplication::setDesktopFileName(QStringLiteral("sippora"));
+        QApplication::setWindowIcon(ProgramIcon());
+    }
 
-    const CommandLine commandLine = ParseCommandLine(QApplication::arguments());
+    const CommandLine commandLine = ParseCommandLine(QCoreApplication::arguments());
     if (!commandLine.Options) {
         std::fputs(commandLine.Output.toLocal8Bit().constData(),
                    commandLine.OutputIsError ? stderr : stdout);
         return commandLine.ExitCode;
     }
     const ProgramOptions& options = *commandLine.Options;
+    if (options.GedcomFile) {
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return ExportGedcomFromCommandLine(
+            *OpenInstallation(options.Installation.value_or(InstallationSource{})),
+            *options.GedcomFile, out, err);
+    }
 
     QtUserDialogs desktopDialogs;
     ConsoleUserDialogs consoleDialogs;

@@ -306,6 +306,20 @@ inline constexpr UiText KinGreat{"Ur", "great-"};
 // More than three "Ur": %1 their number.
 inline constexpr UiText KinGreatTimes{"%1× Ur", "%1× great-"};
 inline constexpr UiText KinHalf{"Halb", "half-"};
+// GEDCOM export (menu Datei, and the command line).
+inline constexpr UiText Exportieren1{"&Exportieren", "&Export"};
+inline constexpr UiText Gedcom1{"&GEDCOM…", "&GEDCOM…"};
+inline constexpr UiText GedcomOwnerLabel{"Besitzer", "Owner"};
+inline constexpr UiText GedcomNoRecordNote{
+    "Ohne Eintrag im Register: ein Startgenom des Spiels oder ein Elternteil aus einer anderen "
+    "Welt",
+    "No entry in the register: one of the game's egg genomes or a parent from another world"};
+inline constexpr UiText GedcomSaved{"Die GEDCOM-Datei %1 wurde gespeichert: %2 Personen, %3 "
+                                    "Familien.",
+                                    "The GEDCOM file %1 was saved: %2 people, %3 families."};
+inline constexpr UiText GedcomNotSaved{
+    "Die GEDCOM-Datei konnte nicht als %1 gespeichert werden: %2",
+    "The GEDCOM file could not be saved as %1: %2"};
 
 // Why a file could not be saved (the system's reasons, as the system words
 // them in each language), then the reasons for a failure without the
