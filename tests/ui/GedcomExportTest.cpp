@@ -9,7 +9,9 @@
 #include "ui/support/MainWindowFixture.h"
 #include "ui/support/StatisticsTestDoubles.h"
 
+#include <QAction>
 #include <QDir>
+#include <QMenu>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -52,6 +54,7 @@ private slots:
     void commandThatCannotWriteKeepsTheFormerFile();
     void commandLine_data();
     void commandLine();
+    void mainWindowMenuOpensTheSaveDialog();
 };
 
 void GedcomExportTest::commandWritesTheFileAndSaysSo_data() {
@@ -171,6 +174,16 @@ void GedcomExportTest::commandLine() {
     QVERIFY2(out.isEmpty() ? outText.isEmpty() : outText.contains(out), qPrintable(outText));
     QVERIFY2(err.isEmpty() ? errText.isEmpty() : errText.contains(err), qPrintable(errText));
     QCOMPARE(QFileInfo::exists(folder.filePath(target)), exitCode == 0);
+}
+
+void GedcomExportTest::mainWindowMenuOpensTheSaveDialog() {
+    mainwindowtest::MainWindowFixture f(Family);
+    auto* command = f.form().findChild<QAction*>("Gedcom1");
+    QVERIFY(command != nullptr);
+    auto* menu = f.form().findChild<QMenu*>("Exportieren1");
+    QVERIFY(menu != nullptr && menu->actions().contains(command));
+    command->trigger();
+    QCOMPARE(f.dialogs.texts(), QStringList{"GEDCOM (*.ged)"});
 }
 
 QTEST_MAIN(GedcomExportTest)

@@ -69,7 +69,8 @@ TNornForm::TNornForm(NornFormServices services, QWidget* parent)
       // The list is printed in the order NornList shows at the moment.
       printCommands_(
           this, services.Dialogs, printer_,
-          {Data, [this] { return NornList->names().names(); }, [this] { return IsGerman; }}) {
+          {Data, [this] { return NornList->names().names(); }, [this] { return IsGerman; }}),
+      gedcomExport_(services.Dialogs) {
     setObjectName("NornForm");
     setWindowIcon(ProgramIcon());
     createControls();
@@ -224,6 +225,8 @@ void TNornForm::createMenus() {
     addCommand(Drucken1, "Familien1", Texts::Familien1, &TNornForm::Familien1Click);
     addCommand(Drucken1, "Beides1", Texts::Beides1, &TNornForm::Beides1Click);
     addCommand(Drucken1, "Statistiken1", Texts::Statistiken1, &TNornForm::Statistiken1Click);
+    QMenu* Exportieren1 = addMenu(Datei1, "Exportieren1", Texts::Exportieren1);
+    addCommand(Exportieren1, "Gedcom1", Texts::Gedcom1, &TNornForm::Gedcom1Click);
     Datei1->addSeparator();
     addCommand(Datei1, "Schlieen1", Texts::Schlieen1, &TNornForm::Schlieen1Click);
 
@@ -672,6 +675,10 @@ void TNornForm::Beides1Click() {
 void TNornForm::Statistiken1Click() {
     // The same question and printout as the page's Drucken button.
     StatistikPage->DruckenClick();
+}
+
+void TNornForm::Gedcom1Click() {
+    gedcomExport_.run(this, Data, IsGerman);
 }
 
 void TNornForm::FotoBitClick() {

@@ -5,6 +5,7 @@
 #include "core/family/FamilyIndex.h"
 #include "core/photos/Palette.h"
 #include "ui/common/CaptionTable.h"
+#include "ui/gedcom/GedcomExportCommand.h"
 #include "ui/kinship/KinshipCommands.h"
 #include "ui/mainwindow/ParentEntryCommand.h"
 #include "ui/photos/PhotoCommands.h"
@@ -149,6 +150,7 @@ private:
     void Familien1Click();
     void Beides1Click();
     void Statistiken1Click();
+    void Gedcom1Click();
     void Schlieen1Click();
     void Deutsch1Click();
     void English1Click();
@@ -182,6 +184,7 @@ private:
     std::unique_ptr<PrinterAccess> systemPrinters_;
     LayoutPrinter printer_;
     NornPrintCommands printCommands_;
+    GedcomExportCommand gedcomExport_;
     CaptionTable captions_;
     KinshipCommands kinship_{Data.NornTable};
 
