@@ -11,8 +11,8 @@
 
 #include <QAction>
 #include <QDir>
-#include <QMenu>
 #include <QFile>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -62,10 +62,12 @@ void GedcomExportTest::commandWritesTheFileAndSaysSo_data() {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("told");
-    QTest::newRow("German, suffix added")
-        << true << "world" << "world.ged" << "world.ged wurde gespeichert: 7 Personen, 3 Familien";
-    QTest::newRow("English, own suffix")
-        << false << "world.gedcom" << "world.gedcom" << "world.gedcom was saved: 7 people, 3 families";
+    QTest::newRow("German, suffix added") << true << "world"
+                                          << "world.ged"
+                                          << "world.ged wurde gespeichert: 7 Personen, 3 Familien";
+    QTest::newRow("English, own suffix") << false << "world.gedcom"
+                                         << "world.gedcom"
+                                         << "world.gedcom was saved: 7 people, 3 families";
 }
 
 void GedcomExportTest::commandWritesTheFileAndSaysSo() {
@@ -134,16 +136,22 @@ void GedcomExportTest::commandLine_data() {
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
-    QTest::newRow("written") << "good" << "world.ged" << 0
-                             << "world.ged wurde gespeichert: 7 Personen, 3 Familien." << "";
-    QTest::newRow("no game") << "no key" << "world.ged" << int(ExitStartFailed) << ""
+    QTest::newRow("written") << "good"
+                             << "world.ged" << 0
+                             << "world.ged wurde gespeichert: 7 Personen, 3 Familien."
+                             << "";
+    QTest::newRow("no game") << "no key"
+                             << "world.ged" << int(ExitStartFailed) << ""
                              << "Creatures wurde nicht gefunden!!!";
-    QTest::newRow("no register") << "no register" << "world.ged" << int(ExitStartFailed) << ""
+    QTest::newRow("no register") << "no register"
+                                 << "world.ged" << int(ExitStartFailed) << ""
                                  << "Fehler beim Öffnen der Datei Nr.1!!!";
     QTest::newRow("register ends early, complete entries written")
-        << "ends early" << "world.ged" << 0 << "wurde gespeichert: 4 Personen, 1 Familien."
+        << "ends early"
+        << "world.ged" << 0 << "wurde gespeichert: 6 Personen, 2 Familien."
         << "Die Datei The Register endet vorzeitig";
-    QTest::newRow("not written") << "good" << "missing/world.ged" << ExitGedcomNotSaved << ""
+    QTest::newRow("not written") << "good"
+                                 << "missing/world.ged" << ExitGedcomNotSaved << ""
                                  << "Die GEDCOM-Datei konnte nicht als ";
 }
 

@@ -53,8 +53,8 @@ constexpr std::int32_t NoBox = -1;
 class ChartSide {
 public:
     ChartSide(PedigreeChart& chart, std::vector<std::int32_t>& boxOf, std::int32_t direction)
-        : chart_(chart), boxOf_(boxOf), direction_(direction), boxes_{0}, firstChild_{NoBox},
-          lastChild_{NoBox} {}
+        : chart_(chart), boxOf_(boxOf),
+          direction_(direction), boxes_{0}, firstChild_{NoBox}, lastChild_{NoBox} {}
 
     std::size_t size() const { return boxes_.size(); }
     std::int32_t box(std::size_t position) const { return boxes_[position]; }
@@ -137,8 +137,7 @@ private:
 } // namespace
 
 PedigreeChart LayOutPedigree(const PedigreeLinks& links, std::int32_t norn,
-                             std::int32_t ancestorGenerations,
-                             std::int32_t descendantGenerations) {
+                             std::int32_t ancestorGenerations, std::int32_t descendantGenerations) {
     PedigreeChart chart;
     if (norn < 0 || static_cast<std::size_t>(norn) >= links.size())
         return chart;
@@ -198,9 +197,10 @@ PedigreeChart LayOutPedigree(const PedigreeLinks& links, std::int32_t norn,
         box.Y = box.Row * row;
         chart.Left = first ? box.X : std::min(chart.Left, box.X);
         chart.Top = first ? box.Y : std::min(chart.Top, box.Y);
-        chart.Right = first ? box.X + PedigreeBoxWidth : std::max(chart.Right, box.X + PedigreeBoxWidth);
-        chart.Bottom = first ? box.Y + PedigreeBoxHeight
-                             : std::max(chart.Bottom, box.Y + PedigreeBoxHeight);
+        chart.Right =
+            first ? box.X + PedigreeBoxWidth : std::max(chart.Right, box.X + PedigreeBoxWidth);
+        chart.Bottom =
+            first ? box.Y + PedigreeBoxHeight : std::max(chart.Bottom, box.Y + PedigreeBoxHeight);
         first = false;
     }
     return chart;

@@ -11,8 +11,8 @@
 namespace sippora {
 
 void GedcomExportCommand::run(QWidget* parent, const NornData& data, bool isGerman) {
-    const auto chosen = dialogs_.AskSaveFileName(parent, QStringLiteral("GEDCOM (*.ged)"),
-                                                 QStringLiteral("ged"));
+    const auto chosen =
+        dialogs_.AskSaveFileName(parent, QStringLiteral("GEDCOM (*.ged)"), QStringLiteral("ged"));
     if (!chosen) {
         return;
     }

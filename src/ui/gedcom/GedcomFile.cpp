@@ -12,11 +12,10 @@ namespace sippora {
 
 GedcomFileOutcome SaveGedcomFile(const NornData& data, const QString& fileName, bool isGerman) {
     const QDate today = QDate::currentDate();
-    const GedcomExportTexts texts{
-        Pick(Texts::GedcomOwnerLabel, isGerman).toStdString(),
-        Pick(Texts::GedcomNoRecordNote, isGerman).toStdString(),
-        QCoreApplication::applicationVersion().toStdString(),
-        GedcomDate(today.day(), today.month(), today.year())};
+    const GedcomExportTexts texts{Pick(Texts::GedcomOwnerLabel, isGerman).toStdString(),
+                                  Pick(Texts::GedcomNoRecordNote, isGerman).toStdString(),
+                                  QCoreApplication::applicationVersion().toStdString(),
+                                  GedcomDate(today.day(), today.month(), today.year())};
     const GedcomExport gedcom = WriteGedcom(data, texts);
 
     GedcomFileOutcome outcome{false, {}, gedcom.People, gedcom.Families};

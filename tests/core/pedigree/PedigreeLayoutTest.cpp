@@ -1,8 +1,8 @@
 #include "core/pedigree/PedigreeLayout.h"
 
+#include "core/data/RegisterParser.h"
 #include "sample/GameFileBytes.h"
 #include "sample/Population.h"
-#include "core/data/RegisterParser.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -18,7 +18,9 @@ namespace {
 // A record by name; its moniker is the name padded to 8, parents by name.
 NornRecord norn(const std::string& name, const std::string& mother = "",
                 const std::string& father = "") {
-    const auto moniker = [](const std::string& n) { return n.empty() ? n : (n + "________").substr(0, 8); };
+    const auto moniker = [](const std::string& n) {
+        return n.empty() ? n : (n + "________").substr(0, 8);
+    };
     NornRecord r;
     r.Name = name;
     r.Moniker = moniker(name);
@@ -31,7 +33,8 @@ const double Column = PedigreeBoxWidth + PedigreeColumnGap;
 
 // "Name row column" per box in box order ("?" for an unknown parent, "+n"
 // for n further places), then "Parent>Child" per link ("~" when repeated).
-std::vector<std::string> describe(const std::vector<NornRecord>& table, const PedigreeChart& chart) {
+std::vector<std::string> describe(const std::vector<NornRecord>& table,
+                                  const PedigreeChart& chart) {
     std::vector<std::string> lines;
     const auto name = [&](std::int32_t box) {
         const auto record = chart.Boxes[static_cast<std::size_t>(box)].Record;
@@ -66,12 +69,14 @@ struct LayoutCase {
 };
 
 TEST(LayOutPedigree, Cases) {
-    const std::vector<NornRecord> halfSiblingParents = {
-        norn("Gran"), norn("X"), norn("Y"), norn("Dad", "Gran", "X"), norn("Mum", "Gran", "Y"),
-        norn("Kid", "Mum", "Dad")};
-    const std::vector<NornRecord> cousins = {
-        norn("Root"), norn("A", "", "Root"), norn("B", "Root"), norn("C", "B", "A"),
-        norn("D", "B")};
+    const std::vector<NornRecord> halfSiblingParents = {norn("Gran"),
+                                                        norn("X"),
+                                                        norn("Y"),
+                                                        norn("Dad", "Gran", "X"),
+                                                        norn("Mum", "Gran", "Y"),
+                                                        norn("Kid", "Mum", "Dad")};
+    const std::vector<NornRecord> cousins = {norn("Root"), norn("A", "", "Root"), norn("B", "Root"),
+                                             norn("C", "B", "A"), norn("D", "B")};
     const LayoutCase cases[] = {
         {"FounderHasTwoUnknownParents",
          {norn("Eve")},
@@ -187,10 +192,12 @@ TEST(LayOutPedigree, GeneratedWorldsAgreeWithTheDefinition) {
     options.DuplicateMonikers = 3;
     for (std::uint64_t seed = 1; seed <= 3; ++seed) {
         options.Seed = seed;
-        const auto table = ParseRegister(sample::RegisterBytes(sample::MakePopulation(options))).records();
+        const auto table =
+            ParseRegister(sample::RegisterBytes(sample::MakePopulation(options))).records();
         const PedigreeLinks links(table);
         for (std::int32_t root = 0; root < static_cast<std::int32_t>(table.size()); root += 7) {
-            for (const auto& [up, down] : {std::pair{2, 1}, std::pair{AllGenerations, AllGenerations}}) {
+            for (const auto& [up, down] :
+                 {std::pair{2, 1}, std::pair{AllGenerations, AllGenerations}}) {
                 SCOPED_TRACE(testing::Message() << "seed " << seed << " root " << root << " depth "
                                                 << up << "/" << down);
                 const PedigreeChart chart = LayOutPedigree(links, root, up, down);
@@ -241,7 +248,8 @@ TEST(LayOutPedigree, LineageOf99GenerationsStaysSmall) {
     const PedigreeLinks links(table);
     std::int32_t deepest = 0;
     for (std::size_t i = 0; i < population.Norns.size(); ++i)
-        if (population.Norns[i].Generation > population.Norns[static_cast<std::size_t>(deepest)].Generation)
+        if (population.Norns[i].Generation >
+            population.Norns[static_cast<std::size_t>(deepest)].Generation)
             deepest = static_cast<std::int32_t>(i);
     const PedigreeChart chart = LayOutPedigree(links, deepest, AllGenerations, AllGenerations);
     std::set<std::int32_t> records;
@@ -250,9 +258,10 @@ TEST(LayOutPedigree, LineageOf99GenerationsStaysSmall) {
             records.insert(box.Record);
     EXPECT_LE(chart.Boxes.size(), 3 * table.size());
     EXPECT_EQ(records.size(), chart.Boxes.size() - static_cast<std::size_t>(std::count_if(
-                                  chart.Boxes.begin(), chart.Boxes.end(), [](const PedigreeBox& b) {
-                                      return b.Record == PedigreeBox::Unknown;
-                                  })));
+                                                       chart.Boxes.begin(), chart.Boxes.end(),
+                                                       [](const PedigreeBox& b) {
+                                                           return b.Record == PedigreeBox::Unknown;
+                                                       })));
     // Its longest line of ancestors alone holds 98 of them.
     EXPECT_GE(records.size(), 99u);
 }
