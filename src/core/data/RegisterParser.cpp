@@ -27,8 +27,9 @@ std::optional<RegisterEntry> readGameEntry(RegisterTextReader& reader) {
         text = *field;
     }
     const auto& [moniker, name, father, mother, birthTime, birthplace] = texts;
-    // A parent moniker is empty where the game knows no parent (a norn
-    // brought in from another world).
+    // A parent moniker may be an empty text (the scanning rule reads it as
+    // an unknown parent as well); the entry still has the ten texts, so the
+    // layout holds and the texts after the parents are read, not scanned.
     const auto isParentMoniker = [](const TextField& field) {
         return field.Length == MonikerLength || field.Length == 0;
     };

@@ -4,10 +4,9 @@
 #include "core/data/RegisterParser.h"
 #include "core/support/FakeGameFiles.h"
 #include "core/support/GameFileBlobs.h"
+#include "core/support/RealGameFiles.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 
 namespace sippora {
 namespace {
@@ -255,11 +254,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportCase{"RecordCutOff", cutAt(exportFile(85000, Kid, false).bytes, 85030),
                                  FieldSearch::FileEndsEarly}),
     [](const auto& info) { return std::string(info.param.label); });
-
-Bytes realExport() {
-    std::ifstream in(SIPPORA_REAL_FIXTURES "/export-1kcb.exp", std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
 
 TEST(ExportUpdate, RealExportFileChangesExactlyTheParentsBytes) {
     const Bytes real = realExport();

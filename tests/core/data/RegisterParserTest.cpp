@@ -1,6 +1,7 @@
 #include "core/data/RegisterParser.h"
 
 #include "core/support/GameFileBlobs.h"
+#include "core/support/RealGameFiles.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -105,9 +106,9 @@ TEST(RegisterParser, OwnerTextOfLengthEightIsNoMonikerInTheGameLayout) {
     EXPECT_EQ(scanned.Entries[1].Record.Moniker, "Jonathan");
 }
 
-// A norn brought in from another world has empty parent monikers. The file
-// still has the game's layout, so an owner's phone number of 8 bytes after
-// it is not taken for the next moniker, and the entries keep their details.
+// A norn with empty parent monikers. The file still has the game's layout,
+// so an owner's phone number of 8 bytes after it is not taken for the next
+// moniker, and the entries keep their details.
 TEST(RegisterParser, EmptyParentMonikersKeepTheGameLayout) {
     GameRecord imported{"00000003", "Imp", "", ""};
     imported.BirthTime = "07:30 Dec 24 2020";
@@ -122,6 +123,27 @@ TEST(RegisterParser, EmptyParentMonikersKeepTheGameLayout) {
     EXPECT_EQ(parsed.details()[1],
               (NornDetails{"07:30 Dec 24 2020", "Albia", {"", "555-1234", "", ""}, false}));
     EXPECT_EQ(parsed.details()[0].BirthTime, "18:08 Jun 02 2020");
+}
+
+// The record the game wrote into a real export file has the register
+// entry's shape: as the one entry of a register it reads in the game's
+// layout, with its details.
+TEST(RegisterParser, RealRecordReadsInTheGameLayout) {
+    const Bytes real = realExport();
+    if (real.empty()) {
+        GTEST_SKIP() << "the real export file is not beside this checkout";
+    }
+    constexpr std::size_t recordStart = 83177;
+    constexpr std::size_t recordEnd = 83252;
+    ASSERT_GE(real.size(), recordEnd);
+    Bytes file{1, 0};
+    file.insert(file.end(), real.begin() + recordStart, real.begin() + recordEnd);
+    const auto parsed = ParseRegister(file);
+    ASSERT_EQ(parsed.Layout, RegisterLayout::Game);
+    EXPECT_EQ(parsed.records(),
+              std::vector{readRecord("<Un Named>", "42434b31", "33646164", "336d756d")});
+    EXPECT_EQ(parsed.details()[0],
+              (NornDetails{"18:08 Jun 02 2020", "The birthplace", {"", "", "", ""}, false}));
 }
 
 // Where no text after the mother's moniker is 8 long, the scanning rule finds
