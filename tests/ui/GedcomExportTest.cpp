@@ -136,23 +136,27 @@ void GedcomExportTest::commandLine_data() {
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
+    QTest::addColumn<bool>("german");
     QTest::newRow("written") << "good"
                              << "world.ged" << 0
                              << "world.ged wurde gespeichert: 7 Personen, 3 Familien."
-                             << "";
+                             << "" << true;
+    QTest::newRow("in English") << "good"
+                                << "world.ged" << 0
+                                << "world.ged was saved: 7 people, 3 families." << "" << false;
     QTest::newRow("no game") << "no key"
                              << "world.ged" << int(ExitStartFailed) << ""
-                             << "Creatures wurde nicht gefunden!!!";
+                             << "Creatures wurde nicht gefunden!!!" << true;
     QTest::newRow("no register") << "no register"
                                  << "world.ged" << int(ExitStartFailed) << ""
-                                 << "Fehler beim Öffnen der Datei Nr.1!!!";
+                                 << "Fehler beim Öffnen der Datei Nr.1!!!" << true;
     QTest::newRow("register ends early, complete entries written")
         << "ends early"
         << "world.ged" << 0 << "wurde gespeichert: 6 Personen, 2 Familien."
-        << "Die Datei The Register endet vorzeitig";
+        << "Die Datei The Register endet vorzeitig" << true;
     QTest::newRow("not written") << "good"
                                  << "missing/world.ged" << ExitGedcomNotSaved << ""
-                                 << "Die GEDCOM-Datei konnte nicht als ";
+                                 << "Die GEDCOM-Datei konnte nicht als " << true;
 }
 
 void GedcomExportTest::commandLine() {
@@ -161,6 +165,7 @@ void GedcomExportTest::commandLine() {
     QFETCH(int, exitCode);
     QFETCH(QString, out);
     QFETCH(QString, err);
+    QFETCH(bool, german);
     FakeGameFiles files = InstallationOf(Family);
     const std::string registerPath = std::string(mainwindowtest::MainDirectory) + "The Register";
     if (installation == "no key") {
@@ -175,7 +180,8 @@ void GedcomExportTest::commandLine() {
     QString errText;
     QTextStream outStream(&outText);
     QTextStream errStream(&errText);
-    QCOMPARE(ExportGedcomFromCommandLine(files, folder.filePath(target), outStream, errStream),
+    QCOMPARE(ExportGedcomFromCommandLine(files, folder.filePath(target), german, outStream,
+                                         errStream),
              exitCode);
     outStream.flush();
     errStream.flush();

@@ -11,10 +11,8 @@
 
 namespace sippora {
 
-int ExportGedcomFromCommandLine(GameFiles& files, const QString& fileName, QTextStream& out,
-                                QTextStream& err) {
-    // The program speaks German at every start.
-    constexpr bool isGerman = true;
+int ExportGedcomFromCommandLine(GameFiles& files, const QString& fileName, bool isGerman,
+                                QTextStream& out, QTextStream& err) {
     if (!files.GameKeyExists()) {
         err << Pick(Texts::GameNotFound, isGerman) << '\n';
         return ExitStartFailed;

@@ -14,10 +14,10 @@ inline constexpr int ExitGedcomNotSaved = 3;
 
 // `sippora --export-gedcom FILE`: reads the installation as the start does
 // (key, register, album, linking), writes the GEDCOM file and says so on
-// `out`; every failure goes to `err` in the start's language. A register
+// `out`; every failure goes to `err`, in German unless `isGerman` says not. A register
 // that ends early is reported and its complete entries are written. Needs
 // only a QCoreApplication. Returns the program's exit code.
-int ExportGedcomFromCommandLine(GameFiles& files, const QString& fileName, QTextStream& out,
-                                QTextStream& err);
+int ExportGedcomFromCommandLine(GameFiles& files, const QString& fileName, bool isGerman,
+                                QTextStream& out, QTextStream& err);
 
 } // namespace sippora

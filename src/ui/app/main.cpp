@@ -48,7 +48,7 @@ int main(int argc, char* argv[]) {
         QTextStream err(stderr);
         return ExportGedcomFromCommandLine(
             *OpenInstallation(options.Installation.value_or(InstallationSource{})),
-            *options.GedcomFile, out, err);
+            *options.GedcomFile, options.German.value_or(true), out, err);
     }
 
     QtUserDialogs desktopDialogs;
