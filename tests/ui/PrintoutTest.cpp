@@ -2,6 +2,7 @@
 // PDF renderings against the core's layouts, and the print commands'
 // questions.
 
+#include "core/kinship/Kinship.h"
 #include "core/printing/NornPrintout.h"
 #include "core/printing/PrintPageSetup.h"
 #include "core/printing/StatisticsPrintout.h"
@@ -136,7 +137,7 @@ void PrintoutTest::init() {
 }
 
 void PrintoutTest::statisticsPageOnPaper() {
-    // 15 generations make 83 lines, more than the 64 that fit: the rest
+    // 15 generations make 100 lines, more than the 64 that fit: the rest
     // is not printed, and no second page started.
     NornData data = CoupleLine(15);
     ScriptedDialogs dialogs;
@@ -151,8 +152,8 @@ void PrintoutTest::statisticsPageOnPaper() {
 
     const std::vector<PdfPage> paper = ReadPdfWords(pdf);
     const PrintLayout layout = LayoutStatistics(BuildStatisticsListing(
-        ComputeStatistics(data.NornTable, data.MaxGeneration), data.NornCount(), data.MaxGeneration,
-        true, LocaleDecimalSeparator()));
+        ComputeStatistics(data.NornTable, data.MaxGeneration, Kinship(data.NornTable).inbreeding()),
+        data.NornCount(), data.MaxGeneration, true, LocaleDecimalSeparator()));
     const PaperCheck check{printers.marginsMm};
     check.compare(paper, layout);
     QVERIFY(!paper.front().find("Kinderlose"));

@@ -14,7 +14,10 @@
 #include <QComboBox>
 #include <QGraphicsSimpleTextItem>
 #include <QLineEdit>
+#include <QFile>
+#include <QLocale>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QValueAxis>
 
@@ -82,10 +85,12 @@ private slots:
     void anotherStatisticReplacesAllPoints();
     void noSelectionLeavesTheChartAlone();
     void languageSwitchRedrawsKeepingTheSelection();
+    void meanInbreedingIsDrawnListedAndPrinted();
 
     void qtChartShowsTheLastDataOnly();
     void qtChartTakesTheColourReference();
     void qtChartStandsManyLabelsUpright();
+    void qtChartShowsFractionalPercentages();
     void pageControlsHaveTheirNamesAndEntries();
 };
 
@@ -139,7 +144,7 @@ void StatisticsChartTest::drawsEachStatisticInTheChartsOrder() {
 
 void StatisticsChartTest::ignoresAnIndexOutsideTheStatistics() {
     RecordingChart chart;
-    for (const int index : {-1, 7, 100}) {
+    for (const int index : {-1, 8, 100}) {
         DrawStatistic(chart, index, DistinctStatistics(), 20, 3, true);
     }
     QVERIFY(chart.calls.isEmpty());
@@ -208,8 +213,8 @@ void StatisticsChartTest::languageSwitchRedrawsKeepingTheSelection() {
     QCOMPARE(t.page.Combo->currentIndex(), 5);
     QCOMPARE(t.page.Combo->currentText(), QStringLiteral("Fathers/Gen"));
     QCOMPARE(t.chart.calls, Drawing(2, PerGeneration({1, 0}), "Fathers", "FF0000"));
-    const QStringList english{"Norns/Gen",   "Marital Status", "Status",       "Partner f/m",
-                              "Mothers/Gen", "Fathers/Gen",    "Childless/Gen"};
+    const QStringList english{"Norns/Gen",   "Marital Status", "Status",        "Partner f/m",
+                              "Mothers/Gen", "Fathers/Gen",    "Childless/Gen", "Inbreeding/Gen"};
     for (int i = 0; i < english.size(); ++i) {
         QCOMPARE(t.page.Combo->itemText(i), english[i]);
     }
@@ -221,6 +226,77 @@ void StatisticsChartTest::languageSwitchRedrawsKeepingTheSelection() {
     QCOMPARE(fresh.page.Combo->currentIndex(), -1);
     QCOMPARE(fresh.page.Combo->currentText(), QString());
     QVERIFY(fresh.chart.calls.isEmpty());
+}
+
+// A line of couples of full siblings: F is 0, 0, 25 % and 37.5 % in the
+// generations 1 to 4.
+void StatisticsChartTest::meanInbreedingIsDrawnListedAndPrinted() {
+    QLocale::setDefault(QLocale(QLocale::German));
+    PageUnderTest t(CoupleLine(4));
+    QStringList body;
+    const QList<double> percent{0.0, 0.0, 25.0, 37.5};
+    for (int i = 0; i < percent.size(); ++i) {
+        body << "serie 0" << QStringLiteral("value %1 %2").arg(i).arg(percent[i])
+             << QStringLiteral("label %1 %2.gen").arg(i).arg(i + 1);
+    }
+    QCOMPARE(t.page.Combo->itemText(7), QStringLiteral("Inzucht/Gen"));
+    t.page.Combo->setCurrentIndex(7);
+    t.page.ComboChange();
+    QCOMPARE(t.chart.calls, Drawing(4, body, "Inzucht F im Mittel (%)", "800080"));
+
+    QTemporaryDir folder;
+    const auto saved = [&](const QString& name) {
+        t.dialogs.saveAnswers = {folder.filePath(name)};
+        t.page.SpeichernClick();
+        QFile file(folder.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QVERIFY(saved("de.txt").endsWith("\r\n   \r\nInzucht je Generation (mittleres F):\r\n"
+                                      "1.gen:   F im Mittel 0,00% (von 2 Norns)\r\n"
+                                      "2.gen:   F im Mittel 0,00% (von 2 Norns)\r\n"
+                                      "3.gen:   F im Mittel 25,00% (von 2 Norns)\r\n"
+                                      "4.gen:   F im Mittel 37,50% (von 2 Norns)\r\n"));
+
+    t.isGerman = false;
+    t.page.RetextCombo(false);
+    t.chart.calls.clear();
+    t.page.ComboChange();
+    QCOMPARE(t.page.Combo->currentText(), QStringLiteral("Inbreeding/Gen"));
+    QCOMPARE(t.chart.calls, Drawing(4, body, "Mean inbreeding F (%)", "800080"));
+    QVERIFY(saved("en.txt").endsWith("\r\nInbreeding per generation (mean F):\r\n"
+                                     "1.gen:   mean F 0,00% (of 2 Norns)\r\n"
+                                     "2.gen:   mean F 0,00% (of 2 Norns)\r\n"
+                                     "3.gen:   mean F 25,00% (of 2 Norns)\r\n"
+                                     "4.gen:   mean F 37,50% (of 2 Norns)\r\n"));
+
+    if (printtest::PdfToTextAvailable()) {
+        const QString pdf = folder.filePath("statistik.pdf");
+        t.printers.outputFiles = {pdf};
+        t.page.OutputStatistics(false, {});
+        const std::vector<printtest::PdfPage> paper = printtest::ReadPdfWords(pdf);
+        QVERIFY(!paper.empty());
+        QVERIFY(paper.front().find("Inbreeding"));
+        QVERIFY(paper.front().find("37,50%"));
+    }
+    QLocale::setDefault(QLocale::system());
+}
+
+void StatisticsChartTest::qtChartShowsFractionalPercentages() {
+    QtStatisticsChart chart;
+    NornStatistics s;
+    s.MeanInbreedingInGeneration = {0.0, 0.0303};
+    DrawStatistic(chart, 7, s, 10, 2, true);
+    QCOMPARE(chart.bars()->at(1), 3.03);
+    const QValueAxis* axis = chart.valueAxis();
+    QCOMPARE(axis->tickInterval(), 0.5);
+    QCOMPARE(axis->max(), 3.5);
+    QCOMPARE(axis->labelFormat(), QStringLiteral("%.1f"));
+
+    // Counts keep whole ticks.
+    s.GenerationTotal = {3, 4};
+    DrawStatistic(chart, 0, s, 7, 2, true);
+    QCOMPARE(axis->labelFormat(), QStringLiteral("%d"));
+    QCOMPARE(axis->tickInterval(), 1.0);
 }
 
 void StatisticsChartTest::qtChartShowsTheLastDataOnly() {
@@ -275,7 +351,7 @@ void StatisticsChartTest::pageControlsHaveTheirNamesAndEntries() {
     QCOMPARE(page.Drucken->text(), QStringLiteral("&Drucken"));
     QVERIFY(!page.Chart->accessibleName().isEmpty());
     QVERIFY(!page.Combo->accessibleName().isEmpty());
-    QCOMPARE(page.Combo->count(), 7);
+    QCOMPARE(page.Combo->count(), 8);
     QCOMPARE(page.Combo->itemText(4), QStringLiteral("Mütter/Gen"));
     QVERIFY(page.Combo->isEditable());
     // The controls keep the design's order from left to right, none overlapping.

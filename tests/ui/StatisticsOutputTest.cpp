@@ -97,10 +97,10 @@ void StatisticsOutputTest::writesTheListingInWindows1252() {
     const QByteArray bytes = ReadAll(path);
     QVERIFY2(bytes.startsWith(beginning), bytes.left(200).constData());
     QVERIFY2(bytes.contains(within), bytes.constData());
-    // 23 + 4 * MaxGeneration lines, each ended by CR LF, no lone LF.
-    QCOMPARE(bytes.count("\r\n"), 31);
-    QCOMPARE(bytes.count('\n'), 31);
-    QVERIFY(bytes.endsWith("%)\r\n"));
+    // 25 + 5 * MaxGeneration lines, each ended by CR LF, no lone LF.
+    QCOMPARE(bytes.count("\r\n"), 35);
+    QCOMPARE(bytes.count('\n'), 35);
+    QVERIFY(bytes.endsWith(" Norns)\r\n"));
     // Written from the listing as it stands, nothing added.
     const NornStatistics counts = ComputeStatistics(t.data.NornTable, t.data.MaxGeneration);
     const std::string expected = StatisticsFileBytes(

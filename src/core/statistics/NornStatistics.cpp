@@ -1,5 +1,6 @@
 #include "core/statistics/NornStatistics.h"
 
+#include <algorithm>
 #include <string_view>
 #include <unordered_map>
 
@@ -27,10 +28,31 @@ bool hasSeveralPartners(const OtherParentsByMoniker& byParent, std::string_view 
     return found != byParent.end() && found->second.several;
 }
 
+// Sum of F per generation over the norns counted there.
+std::vector<double> MeanInbreedingByGeneration(const std::vector<NornRecord>& NornTable,
+                                               const std::vector<double>& inbreeding,
+                                               const std::vector<std::int32_t>& GenerationTotal) {
+    std::vector<double> mean(GenerationTotal.size(), 0.0);
+    const std::size_t count = std::min(NornTable.size(), inbreeding.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto g = static_cast<std::size_t>(NornTable[i].Generation) - 1;
+        if (NornTable[i].Generation >= 1 && g < mean.size()) {
+            mean[g] += inbreeding[i];
+        }
+    }
+    for (std::size_t g = 0; g < mean.size(); ++g) {
+        if (GenerationTotal[g] > 0) {
+            mean[g] /= GenerationTotal[g];
+        }
+    }
+    return mean;
+}
+
 } // namespace
 
 NornStatistics ComputeStatistics(const std::vector<NornRecord>& NornTable,
-                                 std::int32_t MaxGeneration) {
+                                 std::int32_t MaxGeneration,
+                                 const std::vector<double>& inbreeding) {
     NornStatistics statistics;
     const std::size_t generations = MaxGeneration > 0 ? static_cast<std::size_t>(MaxGeneration) : 0;
     statistics.GenerationTotal.assign(generations, 0);
@@ -79,6 +101,10 @@ NornStatistics ComputeStatistics(const std::vector<NornRecord>& NornTable,
                 ++statistics.FathersOnePartner;
             }
         }
+    }
+    if (!inbreeding.empty()) {
+        statistics.MeanInbreedingInGeneration = MeanInbreedingByGeneration(
+            NornTable, inbreeding, statistics.GenerationTotal);
     }
     statistics.PartneredTotal = statistics.MothersOnePartner + statistics.MothersMorePartners +
                                 statistics.FathersOnePartner + statistics.FathersMorePartners;

@@ -7,7 +7,7 @@
 
 namespace sippora {
 
-// The counts behind the seven statistics: the chart draws them and the
+// The counts behind the statistics: the chart draws them and the
 // statistics listing writes them. Computed afresh for every use, never kept.
 //
 // The per-generation vectors hold exactly MaxGeneration entries: entry g - 1
@@ -38,6 +38,12 @@ struct NornStatistics {
     // so NornCount - PartneredTotal equals SingleTotal.
     std::int32_t PartneredTotal = 0;
 
+    // The eighth statistic: the mean coefficient of inbreeding F of the
+    // records of generation g, as a share (0.125 for 12.5 %); 0 for a
+    // generation without norns. MaxGeneration entries when the norns' F were
+    // given to ComputeStatistics, else empty (and read as 0 throughout).
+    std::vector<double> MeanInbreedingInGeneration;
+
     bool operator==(const NornStatistics&) const = default;
 };
 
@@ -45,7 +51,11 @@ struct NornStatistics {
 // statistics, with MaxGeneration entries per generation vector (none when
 // MaxGeneration < 1). Works in time about linear in the table: the
 // children's other-parent monikers are gathered per parent moniker once.
+//
+// inbreeding, when not empty, holds every record's F in table order (see
+// core/kinship/Kinship.h); the mean per generation is then filled as well.
 NornStatistics ComputeStatistics(const std::vector<NornRecord>& NornTable,
-                                 std::int32_t MaxGeneration);
+                                 std::int32_t MaxGeneration,
+                                 const std::vector<double>& inbreeding = {});
 
 } // namespace sippora

@@ -11,18 +11,16 @@ namespace {
 // 2^-149, has 149 of them.
 constexpr int ExactFloatDecimals = 150;
 
-} // namespace
-
-std::string PercentText(std::int32_t count, std::int32_t total, char decimalSeparator) {
-    const float share =
-        total == 0 ? 0.0F : static_cast<float>((100.0 / total) * static_cast<double>(count));
-
-    // The float's exact decimal expansion; rounding it straight to two
-    // decimals (printf's way) would round a tie like 3.125 to even.
-    std::array<char, 64 + ExactFloatDecimals> digits{};
-    const auto written =
-        std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<double>(share),
-                      std::chars_format::fixed, ExactFloatDecimals);
+// value with two decimals, rounded half up on its exact decimal digits;
+// rounding it straight to two decimals (printf's way) would round a tie like
+// 3.125 to even. Exact for every float, and for every double of a percentage
+// (its digits end long before the 150th unless it is far too small to reach
+// the second decimal).
+std::string TwoDecimals(double value, char decimalSeparator) {
+    // Room for the integer digits of any double, too.
+    std::array<char, 320 + ExactFloatDecimals> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value,
+                                       std::chars_format::fixed, ExactFloatDecimals);
     std::string_view exact(digits.data(), static_cast<std::size_t>(written.ptr - digits.data()));
 
     std::string sign;
@@ -49,6 +47,18 @@ std::string PercentText(std::int32_t count, std::int32_t total, char decimalSepa
     text += decimalSeparator;
     text.append(kept, kept.size() - 2, 2);
     return text;
+}
+
+} // namespace
+
+std::string PercentText(std::int32_t count, std::int32_t total, char decimalSeparator) {
+    const float share =
+        total == 0 ? 0.0F : static_cast<float>((100.0 / total) * static_cast<double>(count));
+    return TwoDecimals(static_cast<double>(share), decimalSeparator);
+}
+
+std::string SharePercentText(double share, char decimalSeparator) {
+    return TwoDecimals(100.0 * share, decimalSeparator);
 }
 
 } // namespace sippora

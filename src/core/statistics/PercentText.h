@@ -19,4 +19,10 @@ namespace sippora {
 // count and total are counts, never negative.
 std::string PercentText(std::int32_t count, std::int32_t total, char decimalSeparator);
 
+// A share (0.125 for an eighth) in percent, written like PercentText ("12.50")
+// but from the double itself, rounded half up on its exact decimal digits.
+// For shares that are no ratio of two counts, such as a mean coefficient of
+// inbreeding.
+std::string SharePercentText(double share, char decimalSeparator);
+
 } // namespace sippora

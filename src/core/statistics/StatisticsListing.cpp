@@ -31,6 +31,9 @@ struct ListingTexts {
     std::string_view ofFathers;
     std::string_view childlessHeading;
     std::string_view ofSingles;
+    std::string_view inbreedingHeading;
+    std::string_view meanInbreeding; // before the percentage
+    std::string_view ofNorns;        // after it, before the count
 };
 
 constexpr ListingTexts German{
@@ -55,6 +58,9 @@ constexpr ListingTexts German{
     " V\xE4tern (",
     "Kinderlose (Singles und Kinder) je Generation:",
     " Singles (",
+    "Inzucht je Generation (mittleres F):",
+    "F im Mittel ",
+    "% (von ",
 };
 
 constexpr ListingTexts English{
@@ -79,6 +85,9 @@ constexpr ListingTexts English{
     " fathers (",
     "Childless (singles and children) per generation:",
     " singles (",
+    "Inbreeding per generation (mean F):",
+    "mean F ",
+    "% (of ",
 };
 
 constexpr std::string_view Singles = "Singles:   ";
@@ -120,6 +129,17 @@ public:
         listing_.push_back(std::move(text));
     }
 
+    // label mean F p% (of c Norns)
+    void meanInbreeding(std::string_view label, double share, std::int32_t count) {
+        std::string text(label);
+        text += texts_.meanInbreeding;
+        text += SharePercentText(share, separator_);
+        text += texts_.ofNorns;
+        text += std::to_string(count);
+        text += " Norns)";
+        listing_.push_back(std::move(text));
+    }
+
     StatisticsListing take() { return std::move(listing_); }
 
 private:
@@ -134,9 +154,9 @@ std::string generationLabel(std::int32_t g) {
 }
 
 // Entry g - 1 of a per-generation vector; 0 for a generation it lacks.
-std::int32_t inGeneration(const std::vector<std::int32_t>& counts, std::int32_t g) {
+template <typename Value> Value inGeneration(const std::vector<Value>& values, std::int32_t g) {
     const auto index = static_cast<std::size_t>(g - 1);
-    return index < counts.size() ? counts[index] : 0;
+    return index < values.size() ? values[index] : Value{};
 }
 
 } // namespace
@@ -189,6 +209,13 @@ StatisticsListing BuildStatisticsListing(const NornStatistics& statistics, std::
             out.shareOfTotal(generationLabel(g), inGeneration(section.counts, g), section.total,
                              section.noun);
         }
+    }
+
+    out.line(SectionGap);
+    out.line(texts.inbreedingHeading);
+    for (std::int32_t g = 1; g <= MaxGeneration; ++g) {
+        out.meanInbreeding(generationLabel(g), inGeneration(s.MeanInbreedingInGeneration, g),
+                           inGeneration(s.GenerationTotal, g));
     }
     return out.take();
 }

@@ -95,14 +95,15 @@ inline constexpr UiText TreeFather{"Vater", "father"};
 inline constexpr UiText TreeMother{"Mutter", "mother"};
 inline constexpr UiText TreeParents{"Eltern", "parents"};
 
-// Statistics selector entries (index 0..6) and chart texts.
-inline constexpr UiText ComboEntries[7] = {{"Norns/Gen", "Norns/Gen"},
+// Statistics selector entries (index 0..7) and chart texts.
+inline constexpr UiText ComboEntries[8] = {{"Norns/Gen", "Norns/Gen"},
                                            {"Familienstand", "Marital Status"},
                                            {"Status", "Status"},
                                            {"Partner w/m", "Partner f/m"},
                                            {"Mütter/Gen", "Mothers/Gen"},
                                            {"Väter/Gen", "Fathers/Gen"},
-                                           {"Kinderlos/Gen", "Childless/Gen"}};
+                                           {"Kinderlos/Gen", "Childless/Gen"},
+                                           {"Inzucht/Gen", "Inbreeding/Gen"}};
 inline constexpr UiText PrintStatistics{"Statistiken drucken?", "Print statistics?"};
 inline constexpr UiText StatisticsNotSaved{
     "Die Statistiken konnten nicht als %1 gespeichert werden: %2",
@@ -119,6 +120,7 @@ inline constexpr UiText ChartFemaleOne{"w1P", "f1P"};
 inline constexpr UiText ChartFemaleMore{"w-m", "f-m"};
 inline constexpr UiText ChartMaleOne{"m1P", "m1P"};
 inline constexpr UiText ChartMaleMore{"m-m", "m-m"};
+inline constexpr UiText ChartInbreeding{"Inzucht F im Mittel (%)", "Mean inbreeding F (%)"};
 // Accessible names of the statistics page's controls without a caption.
 inline constexpr UiText StatisticsChartName{"Statistik-Diagramm", "Statistics chart"};
 inline constexpr UiText StatisticsChoice{"Statistik wählen", "Choose statistic"};

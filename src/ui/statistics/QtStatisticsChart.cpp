@@ -14,10 +14,11 @@
 namespace sippora {
 namespace {
 
-// Ticks fall on whole numbers: a step of 1, 2 or 5 times a power of ten,
-// the smallest that keeps the axis to about ten intervals.
-double WholeTickStep(double highest) {
-    double step = 1.0;
+// Ticks fall on a step of 1, 2 or 5 times a power of ten, the smallest that
+// keeps the axis to about ten intervals; on whole numbers when every value
+// is whole (counts), else as fine as the values need (mean percentages).
+double TickStep(double highest, bool whole) {
+    double step = whole ? 1.0 : std::pow(10.0, std::floor(std::log10(highest)) - 1.0);
     while (highest / step > 10.0) {
         for (const double factor : {2.0, 2.5, 2.0}) {
             step *= factor;
@@ -27,6 +28,16 @@ double WholeTickStep(double highest) {
         }
     }
     return step;
+}
+
+// The decimals a tick label needs to show a step of this size.
+int StepDecimals(double step) {
+    int decimals = 0;
+    while (decimals < 6 && std::abs(step - std::round(step)) > 1e-9 * step) {
+        step *= 10.0;
+        ++decimals;
+    }
+    return decimals;
 }
 
 } // namespace
@@ -142,11 +153,19 @@ void QtStatisticsChart::endData(int /*dataKind*/) {
     shownLabels_ = shownLabels;
     placeUprightLabels();
 
-    const double highest =
-        std::max(1.0, values.isEmpty() ? 0.0 : *std::max_element(values.begin(), values.end()));
-    const double step = WholeTickStep(highest);
+    const bool whole = std::all_of(values.begin(), values.end(),
+                                   [](qreal value) { return value == std::floor(value); });
+    const double largest =
+        values.isEmpty() ? 0.0 : *std::max_element(values.begin(), values.end());
+    const double highest = whole || largest <= 0.0 ? std::max(1.0, largest) : largest;
+    const double step = TickStep(highest, whole);
     values_->setRange(0.0, std::ceil(highest / step) * step);
     values_->setTickInterval(step);
+    const int decimals = StepDecimals(step);
+    // Fractional tick labels (mean percentages) take the locale's separator.
+    chart()->setLocalizeNumbers(decimals > 0);
+    values_->setLabelFormat(decimals == 0 ? QStringLiteral("%d")
+                                          : QStringLiteral("%.%1f").arg(decimals));
 }
 
 void QtStatisticsChart::setThisSerie(int series) {

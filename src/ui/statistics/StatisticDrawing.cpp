@@ -14,6 +14,7 @@ constexpr int ValuesData = 1;
 constexpr std::uint32_t Green = RgbColorRef(0, 255, 0);
 constexpr std::uint32_t Red = RgbColorRef(255, 0, 0);
 constexpr std::uint32_t Blue = RgbColorRef(0, 0, 255);
+constexpr std::uint32_t Purple = RgbColorRef(128, 0, 128);
 
 struct GenerationStatistic {
     const std::vector<std::int32_t> NornStatistics::*counts;
@@ -21,12 +22,13 @@ struct GenerationStatistic {
     std::uint32_t colour;
 };
 
-void DrawGenerations(StatisticsChart& chart, const std::vector<std::int32_t>& counts,
-                     std::int32_t MaxGeneration) {
+template <typename Value>
+void DrawGenerations(StatisticsChart& chart, const std::vector<Value>& values,
+                     std::int32_t MaxGeneration, double scale = 1.0) {
     for (std::int32_t i = 0; i < MaxGeneration; ++i) {
         const auto at = static_cast<std::size_t>(i);
         chart.setThisSerie(0);
-        chart.setValue(i, at < counts.size() ? counts[at] : 0);
+        chart.setValue(i, at < values.size() ? scale * static_cast<double>(values[at]) : 0.0);
         chart.setLabel(i, QString::number(i + 1) + QStringLiteral(".gen"));
     }
 }
@@ -65,7 +67,11 @@ void DrawStatistic(StatisticsChart& chart, int index, const NornStatistics& stat
 
     const UiText* legend = &ChartNorns;
     std::uint32_t colour = Green;
-    if (byGeneration) {
+    if (index == InbreedingStatistic) {
+        DrawGenerations(chart, s.MeanInbreedingInGeneration, MaxGeneration, 100.0);
+        legend = &ChartInbreeding;
+        colour = Purple;
+    } else if (byGeneration) {
         static const std::array<GenerationStatistic, 4> generationStatistics{{
             {&NornStatistics::GenerationTotal, ChartNorns, Green},
             {&NornStatistics::MothersInGeneration, ChartMothers, Red},

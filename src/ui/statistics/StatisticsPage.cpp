@@ -1,11 +1,13 @@
 #include "ui/statistics/StatisticsPage.h"
 
+#include "core/kinship/Kinship.h"
 #include "core/printing/StatisticsPrintout.h"
 #include "core/statistics/StatisticsListing.h"
 #include "ui/common/DesignScale.h"
 #include "ui/common/SaveFailureText.h"
 #include "ui/common/Texts.h"
 #include "ui/common/UserDialogs.h"
+#include "ui/common/WaitCursor.h"
 #include "ui/printing/LayoutPrinter.h"
 #include "ui/statistics/QtStatisticsChart.h"
 #include "ui/statistics/StatisticDrawing.h"
@@ -40,6 +42,13 @@ QString CutFileName(const QString& name) {
 template <typename Widget> Widget* Named(Widget* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
+}
+
+// Every norn's coefficient of inbreeding, in table order, for the eighth
+// statistic; worked out afresh like the counts.
+std::vector<double> InbreedingOfAll(const std::vector<NornRecord>& NornTable) {
+    WaitCursor wait;
+    return Kinship(NornTable).inbreeding();
 }
 
 } // namespace
@@ -113,7 +122,10 @@ void StatisticsPage::ComboChange() {
         return;
     }
     const NornData& data = services_.Data;
-    DrawStatistic(*chart_, index, ComputeStatistics(data.NornTable, data.MaxGeneration),
+    const std::vector<double> inbreeding =
+        index == InbreedingStatistic ? InbreedingOfAll(data.NornTable) : std::vector<double>{};
+    DrawStatistic(*chart_, index,
+                  ComputeStatistics(data.NornTable, data.MaxGeneration, inbreeding),
                   data.NornCount(), data.MaxGeneration, services_.IsGerman());
 }
 
@@ -141,7 +153,8 @@ void StatisticsPage::OutputStatistics(bool ToFile, const QString& FileName) {
     const NornData& data = services_.Data;
     const bool isGerman = services_.IsGerman();
     const auto listing = [&data, isGerman] {
-        return BuildStatisticsListing(ComputeStatistics(data.NornTable, data.MaxGeneration),
+        return BuildStatisticsListing(ComputeStatistics(data.NornTable, data.MaxGeneration,
+                                                        InbreedingOfAll(data.NornTable)),
                                       data.NornCount(), data.MaxGeneration, isGerman,
                                       LocaleDecimalSeparator());
     };
@@ -186,7 +199,7 @@ void StatisticsPage::ApplyCaptions(bool isGerman) {
 
 void StatisticsPage::RetextCombo(bool isGerman) {
     const int selected = selectedStatistic();
-    for (const int entry : {1, 3, 4, 5, 6}) {
+    for (const int entry : {1, 3, 4, 5, 6, 7}) {
         Combo->setItemText(entry, Pick(Texts::ComboEntries[entry], isGerman));
     }
     Combo->setCurrentIndex(selected);

@@ -16,7 +16,7 @@ class StatisticsChart;
 class UserDialogs;
 
 // The statistics page of the main window: the chart `Chart`, the selector
-// `Combo` of the seven statistics and the buttons `Speichern` (all
+// `Combo` of the eight statistics and the buttons `Speichern` (all
 // statistics as a text file) and `Drucken` (all statistics printed).
 //
 // The counts are made afresh from the norn table for every drawing, file and

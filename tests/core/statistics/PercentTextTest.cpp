@@ -45,5 +45,17 @@ INSTANTIATE_TEST_SUITE_P(
         PercentCase{"NoTotalWithComma", 0, 0, ',', "0,00"}),
     [](const auto& info) { return std::string(info.param.label); });
 
+TEST(SharePercentText, WritesTheDoublesTwoDecimalsRoundedHalfUp) {
+    EXPECT_EQ(SharePercentText(0.125, '.'), "12.50");
+    EXPECT_EQ(SharePercentText(0.125, ','), "12,50");
+    // 3.125 exactly: a tie, rounded up.
+    EXPECT_EQ(SharePercentText(0.03125, '.'), "3.13");
+    EXPECT_EQ(SharePercentText(0.0, ','), "0,00");
+    EXPECT_EQ(SharePercentText(1.0, '.'), "100.00");
+    EXPECT_EQ(SharePercentText(1.0 / 3.0, '.'), "33.33");
+    EXPECT_EQ(SharePercentText(0.99999, '.'), "100.00");
+    EXPECT_EQ(SharePercentText(1e-300, '.'), "0.00");
+}
+
 } // namespace
 } // namespace sippora

@@ -49,6 +49,10 @@ TEST(StatisticsListing, GermanListingOfFourNorns) {
         "Kinderlose (Singles und Kinder) je Generation:",
         "1.gen:   0 von 2 Singles (0,00%) (von 4: 0,00%)",
         "2.gen:   2 von 2 Singles (100,00%) (von 4: 50,00%)",
+        "   ",
+        "Inzucht je Generation (mittleres F):",
+        "1.gen:   F im Mittel 0,00% (von 2 Norns)",
+        "2.gen:   F im Mittel 0,00% (von 2 Norns)",
     };
     const auto table = fourNorns();
     EXPECT_EQ(BuildStatisticsListing(ComputeStatistics(table, 2), 4, 2, true, ','), expected);
@@ -87,17 +91,21 @@ TEST(StatisticsListing, EnglishListingOfFourNorns) {
         "Childless (singles and children) per generation:",
         "1.gen:   0 of 2 singles (0.00%) (of 4: 0.00%)",
         "2.gen:   2 of 2 singles (100.00%) (of 4: 50.00%)",
+        "   ",
+        "Inbreeding per generation (mean F):",
+        "1.gen:   mean F 0.00% (of 2 Norns)",
+        "2.gen:   mean F 0.00% (of 2 Norns)",
     };
     const auto table = fourNorns();
     EXPECT_EQ(BuildStatisticsListing(ComputeStatistics(table, 2), 4, 2, false, '.'), expected);
 }
 
-TEST(StatisticsListing, HasTwentyThreePlusFourLinesPerGeneration) {
+TEST(StatisticsListing, HasTwentyFivePlusFiveLinesPerGeneration) {
     for (std::int32_t max : {0, 1, 3, 40}) {
         for (bool german : {true, false}) {
             const auto listing =
                 BuildStatisticsListing(ComputeStatistics({}, max), 0, max, german, '.');
-            EXPECT_EQ(listing.size(), static_cast<std::size_t>(23 + 4 * max))
+            EXPECT_EQ(listing.size(), static_cast<std::size_t>(25 + 5 * max))
                 << max << (german ? " German" : " English");
         }
     }
@@ -105,10 +113,11 @@ TEST(StatisticsListing, HasTwentyThreePlusFourLinesPerGeneration) {
 
 TEST(StatisticsListing, EmptyTableKeepsEveryLineWithZeroShares) {
     const auto listing = BuildStatisticsListing(ComputeStatistics({}, 1), 0, 1, true, ',');
-    ASSERT_EQ(listing.size(), 27u);
+    ASSERT_EQ(listing.size(), 30u);
     EXPECT_EQ(listing[1], "1.gen:   0 von 0 Norns (0,00%)");
     EXPECT_EQ(listing[14], "weibl-1Partner: 0 von 0 Norns mit Partner (0,00%) (von 0: 0,00%)");
     EXPECT_EQ(listing[26], "1.gen:   0 von 0 Singles (0,00%) (von 0: 0,00%)");
+    EXPECT_EQ(listing[29], "1.gen:   F im Mittel 0,00% (von 0 Norns)");
 }
 
 TEST(StatisticsListing, FileHasCrLfAfterEveryLineAndNoByteOrderMark) {
