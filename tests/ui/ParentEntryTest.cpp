@@ -370,6 +370,7 @@ private slots:
     void popupMenuCaptionsFollowTheLanguage();
     void popupMenuOpensOnTheRelationLists();
     void refreshMovesTheNornUnderItsNewMother();
+    void theNewParentsFamilyPageShowsTheChildAtOnce();
 };
 
 void ParentEntryTest::entry_data() {
@@ -702,6 +703,30 @@ void ParentEntryTest::refreshMovesTheNornUnderItsNewMother() {
     QCOMPARE(ChildTexts(tree, TopLevelNode(tree, "Zoe")), (QStringList{"Kid", "Kid"}));
     QCOMPARE(form.data().Record(1).Generation, 2);
     QVERIFY(form.data().Record(2).IsMother);
+}
+
+void ParentEntryTest::theNewParentsFamilyPageShowsTheChildAtOnce() {
+    Installation installation;
+    Window window(installation);
+    TNornForm& form = window.form;
+    MainWindowControls ui(form);
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const auto click = [](NameListBox* list, int row) {
+        const QRect rect = list->visualRect(list->model()->index(row, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    };
+
+    window.dialogs.textAnswers = {QStringLiteral("zoe")};
+    window.dialogs.yesNoAnswers = {false};
+    ui.Mutter2->trigger();
+    // No refresh: the family page follows the table at once, both ways.
+    click(ui.MumList, 0);
+    QCOMPARE(form.windowTitle(), QStringLiteral("Sippora/Zoe"));
+    QCOMPARE(Entries(ui.ChildList), (QStringList{"Kid", "Kid"}));
+    click(ui.ChildList, 0);
+    QCOMPARE(form.currentMoniker(), Population[0].Moniker);
+    QCOMPARE(Entries(ui.MumList), QStringList{"Zoe"});
+    QCOMPARE(Entries(ui.SisterList), QStringList{});
 }
 
 QTEST_MAIN(ParentEntryTest)
