@@ -86,8 +86,8 @@ private slots:
         QCOMPARE(Text(kid), QStringLiteral("Kid"));
         QCOMPARE(model->rowCount(kid), 2);
         QCOMPARE(model->parent(model->index(1, 0, kid)), kid);
-        QCOMPARE(Text(model->indexOfPath({1, 0})), QStringLiteral("Kid (Vater?)"));
-        QVERIFY(!model->indexOfPath({1, 7}).isValid());
+        QCOMPARE(Text(model->index(0, 0, model->index(1, 0))), QStringLiteral("Kid (Vater?)"));
+        QVERIFY(!model->index(7, 0, model->index(1, 0)).isValid());
         QVERIFY(model->flags(model->index(1, 0, kid)).testFlag(Qt::ItemNeverHasChildren));
         QVERIFY(!model->flags(founder).testFlag(Qt::ItemIsEditable));
         QCOMPARE(model->nodeText(founder), std::string("J\xFCrgen"));
@@ -149,7 +149,7 @@ private slots:
         QVERIFY2(OnScreen(*view_, current), qPrintable(Rect(view_->visualRect(current))));
 
         // The orphan hangs under "?", which ExpandAll left closed.
-        QVERIFY(controller_->SelectTreeNode(QStringLiteral("Waise")));
+        QVERIFY(controller_->SelectTreeNode(std::string_view("Waise")));
         QCOMPARE(Text(view_->currentIndex()), QStringLiteral("Waise (Eltern?)"));
         QVERIFY(OnScreen(*view_, view_->currentIndex()));
     }

@@ -8,6 +8,8 @@
 #include "ui/support/MainWindowControls.h"
 #include "ui/support/MainWindowFixture.h"
 
+#include <map>
+#include <QAbstractButton>
 #include <QAction>
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -18,6 +20,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeView>
@@ -122,8 +125,7 @@ class LanguageTest : public QObject {
 private slots:
     void clickSwitchesAndTheSecondClickSwitchesBack_data();
     void clickSwitchesAndTheSecondClickSwitchesBack();
-    void captionsInBothLanguages_data();
-    void captionsInBothLanguages();
+    void everyCaptionIsSwitchedAndNoneLeftBehind();
     void windowCaptionNamesTheCurrentNorn();
     void treeTextsTranslateTheFirstOccurrence();
     void nodesMadeAfterSwitchesReadTranslated();
@@ -170,81 +172,66 @@ void LanguageTest::clickSwitchesAndTheSecondClickSwitchesBack() {
     QCOMPARE(ui.Mutter->text(), QStringLiteral("Mutter:"));
 }
 
-void LanguageTest::captionsInBothLanguages_data() {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("german");
-    QTest::addColumn<QString>("english");
-    struct Row {
-        const char* control;
-        const char* german;
-        const char* english;
+namespace {
+
+// Every caption of the main window by control: menus' titles, items' texts,
+// tabs' texts, labels' and buttons' texts, screen readers' names.
+std::map<QString, QString> AllCaptions(TNornForm& form) {
+    std::map<QString, QString> captions;
+    const auto add = [&captions](const QObject* control, const QString& kind, const QString& text) {
+        if (!control->objectName().isEmpty() && !text.isEmpty()) {
+            captions[control->objectName() + kind] = text;
+        }
     };
-    // Labels show no accelerator, and a doubled ampersand as one.
-    static constexpr Row Rows[] = {
-        {"Datei1", "&Datei", "&File"},
-        {"Drucken1", "&Drucken", "&Print"},
-        {"Liste1", "&Liste", "&List"},
-        {"Familien1", "&Familien", "&Families"},
-        {"Beides1", "&Beides", "&Both"},
-        {"Statistiken1", "&Statistiken", "&Statistics"},
-        {"Exportieren1", "&Exportieren", "&Export"},
-        {"Schlieen1", "&Schließen", "&Close"},
-        {"Sprache1", "&Sprache", "&Language"},
-        {"Ansicht1", "&Ansicht", "&View"},
-        {"Alphabetisch1", "&Alphabetisch", "&Alphabetical"},
-        {"Foto1", "&Foto", "&Photo"},
-        {"Stammbaum1", "&Stammbaum", "Gen.&Tree"},
-        {"NornFamilie1", "&Norn-Familie", "&Norn-Family"},
-        {"Statistik1", "S&tatistik", "S&tatistics"},
-        {"Eintragung1", "&Eintragung", "&Entry"},
-        {"Mutter2", "&Mutter", "&Mother"},
-        {"Vater2", "&Vater", "&Father"},
-        {"Aktualisieren1", "&Aktualisieren", "&Update"},
-        {"Hilfe1", "&Hilfe", "&Help"},
-        {"Hilfe2", "&Hilfe", "&Help"},
-        {"NornSheet", "&Norn-Familie", "&Norn-Family"},
-        {"StammSheet", "&Stammbaum", "Gen.&Tree"},
-        {"Statistik", "S&tatistik", "S&tatistics"},
-        {"Aktuell", "Aktueller Norn:", "Actual Norn:"},
-        {"Mutter", "Mutter:", "Mother:"},
-        {"Vater", "Vater:", "Father:"},
-        {"Kinder", "Kinder:", "Children:"},
-        {"Geschw", "Geschwister:", "Brothers&Sisters:"},
-        {"CheckBox", "&Alphabetisch", "&Alphabetical"},
-        {"FotoBit", "&Foto", "&Photo"},
-        {"HilfeBit", "&Hilfe", "&Help"},
-        {"Speichern", "&Speichern", "&Save"},
-        {"Drucken", "&Drucken", "&Print"},
-        // The same in both languages.
-        {"GenSheet", "&Generation", "&Generation"},
-        {"Generation1", "&Generation", "&Generation"},
-        {"Partner", "Partner:", "Partner:"},
-        {"InfoBit", "&Info", "&Info"},
-        {"Info1", "&Info", "&Info"},
-        {"Gedcom1", "&GEDCOM…", "&GEDCOM…"},
-        {"Deutsch1", "&Deutsch", "&Deutsch"},
-        {"English1", "&English", "&English"},
-        {"AllNorn", "6 Norns:", "6 Norns:"},
-    };
-    for (const Row& row : Rows) {
-        QTest::newRow(row.control)
-            << QString::fromLatin1(row.control) << QString::fromUtf8(row.german)
-            << QString::fromUtf8(row.english);
+    for (const QMenu* menu : form.findChildren<QMenu*>()) {
+        add(menu, "", menu->title());
     }
+    for (const QAction* action : form.findChildren<QAction*>()) {
+        add(action, "", action->text());
+    }
+    const MainWindowControls ui(form);
+    for (int tab = 0; tab < ui.PageControl1->count(); ++tab) {
+        add(ui.PageControl1->widget(tab), " tab", ui.PageControl1->tabText(tab));
+    }
+    for (const QLabel* label : form.findChildren<QLabel*>()) {
+        add(label, "", label->text());
+    }
+    for (const QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
+        add(button, "", button->text());
+    }
+    for (const QWidget* widget : form.findChildren<QWidget*>()) {
+        add(widget, " name", widget->accessibleName());
+    }
+    return captions;
 }
 
-void LanguageTest::captionsInBothLanguages() {
-    QFETCH(QString, control);
-    QFETCH(QString, german);
-    QFETCH(QString, english);
+} // namespace
+
+void LanguageTest::everyCaptionIsSwitchedAndNoneLeftBehind() {
     MainWindowFixture f(Family);
     TNornForm& form = f.form();
-    MainWindowControls ui(form);
-    QCOMPARE(CaptionOf(form, control), german);
+    const std::map<QString, QString> german = AllCaptions(form);
+    QVERIFY2(german.size() >= 60, qPrintable(QString::number(german.size())));
+    // The texts that read the same in both languages.
+    const QSet<QString> same = {"&Generation", "Generation", "Partner:", "Partner",
+                                "&Info",       "Info",       "&Deutsch", "&English",
+                                "&GEDCOM…",    "6 Norns:",   "Sippora",  "Generation: Alle Norns",
+                                "Alle Norns"};
+
     SwitchTo(form, false);
-    QCOMPARE(CaptionOf(form, control), english);
+    const std::map<QString, QString> english = AllCaptions(form);
+    QCOMPARE(english.size(), german.size());
+    QSet<QString> germanTexts;
+    for (const auto& [control, text] : german) {
+        germanTexts.insert(text);
+    }
+    for (const auto& [control, text] : english) {
+        const bool leftInGerman = germanTexts.contains(text) && !same.contains(text);
+        QVERIFY2(!leftInGerman, qPrintable(control + ": " + text));
+    }
+    // An English-only text would show in German after the switch back.
     SwitchTo(form, true);
-    QCOMPARE(CaptionOf(form, control), german);
+    QVERIFY(AllCaptions(form) == german);
 }
 
 void LanguageTest::windowCaptionNamesTheCurrentNorn() {

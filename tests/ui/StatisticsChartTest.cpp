@@ -176,7 +176,7 @@ void StatisticsChartTest::anotherStatisticReplacesAllPoints() {
     // The user picks "Partner w/m": the table is counted afresh (the first
     // mother now has a child by a second father), in English now.
     t.isGerman = false;
-    t.data.NornTable.push_back(TestNorn("Zweitkind", "Z", 2, "M1", "X"));
+    t.data.NornTable.push_back(StatisticsNorn("Zweitkind", "Z", 2, "M1", "X"));
     LinkForTest(t.data);
     t.page.Combo->setCurrentIndex(3);
     emit t.page.Combo->activated(3);

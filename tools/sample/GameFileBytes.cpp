@@ -1,5 +1,6 @@
 #include "sample/GameFileBytes.h"
 
+#include "core/data/NornRecord.h"
 #include "sample/GameTexts.h"
 #include "sample/Random.h"
 
@@ -33,8 +34,8 @@ std::uint32_t monikerValue(std::string_view monikerText) {
 }
 
 // Made-up object data: runs of small counters, zeros and text-like bytes, as
-// a serialised object looks. From offset `calmFrom` on no byte is 8, so the
-// first byte 8 after it is the length byte of what follows the data.
+// a serialised object looks. From offset `calmFrom` on no byte is a moniker's
+// length byte, so the first one after it belongs to what follows the data.
 void appendObjectData(Bytes& out, std::size_t size, std::uint64_t seed, std::size_t calmFrom) {
     Random random(seed);
     const std::size_t end = out.size() + size;
@@ -57,8 +58,8 @@ void appendObjectData(Bytes& out, std::size_t size, std::uint64_t seed, std::siz
                 byte = static_cast<std::uint8_t>(random.next());
                 break;
             }
-            if (byte == 8 && out.size() >= calmFrom) {
-                byte = 9;
+            if (byte == MonikerLengthByte && out.size() >= calmFrom) {
+                byte = MonikerLengthByte + 1;
             }
             out.push_back(byte);
         }

@@ -1,5 +1,7 @@
 #include "core/data/GameDirectory.h"
 
+#include "core/data/GameFiles.h"
+
 namespace sippora {
 namespace {
 
@@ -37,6 +39,11 @@ std::string ResolveGameDirectory(std::string_view value, std::string_view mainDi
     }
     resolved += value;
     return resolved;
+}
+
+std::string SoundDirectory(GameFiles& files) {
+    return ResolveGameDirectory(files.ReadGameDirectory("Sound Directory"),
+                                files.ReadGameDirectory("Main Directory"));
 }
 
 } // namespace sippora

@@ -5,6 +5,8 @@
 
 namespace sippora {
 
+class GameFiles;
+
 // The folder a directory value of the game's registry key names, as a prefix
 // that file names are appended to.
 //
@@ -20,5 +22,9 @@ namespace sippora {
 // path starting with "/". A value starting with a single backslash is rooted
 // on a drive; it gets the drive of the main directory when that has one.
 std::string ResolveGameDirectory(std::string_view value, std::string_view mainDirectory);
+
+// The folder of the game's sounds: "Sound Directory" resolved against "Main
+// Directory", both read from the game's key when asked.
+std::string SoundDirectory(GameFiles& files);
 
 } // namespace sippora

@@ -10,6 +10,9 @@ namespace sippora {
 // Longest texts a record keeps; a longer text is cut to this many bytes.
 inline constexpr std::size_t NameLength = 50;
 inline constexpr std::size_t MonikerLength = 8;
+// The length byte in front of every moniker the game writes: a byte of this
+// value is where the readers look for the next entry.
+inline constexpr std::uint8_t MonikerLengthByte = MonikerLength;
 
 // The name stored for a parent that no record of the table carries.
 inline constexpr std::string_view UnknownParent = "?";

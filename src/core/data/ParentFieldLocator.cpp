@@ -11,7 +11,6 @@ namespace sippora {
 
 namespace {
 
-constexpr std::uint8_t MonikerLengthByte = 8;
 constexpr int RecordTexts = 10;
 
 // The archive tag that opens the genome object following the norn's record.

@@ -4,8 +4,6 @@ namespace sippora {
 
 namespace {
 
-constexpr std::uint8_t MonikerLengthByte = 8;
-
 NornRecord recordOf(const RegisterTextReader& reader, const TextField& moniker,
                     const TextField& name, const TextField& father, const TextField& mother) {
     NornRecord record;

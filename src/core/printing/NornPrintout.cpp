@@ -108,14 +108,14 @@ void printListSection(PrintJob& job, std::int32_t NornCount,
 
 // The table's records grouped the two ways a family block looks them up,
 // each group in table order. The keys are views into the table.
-class FamilyIndex {
+class PrintedFamilyLookup {
 public:
     struct Child {
         std::size_t record;
         bool byFatherName; // the norn is the child's father by name; else its mother
     };
 
-    explicit FamilyIndex(const std::vector<NornRecord>& table) {
+    explicit PrintedFamilyLookup(const std::vector<NornRecord>& table) {
         byMotherMoniker_.reserve(table.size());
         byParentName_.reserve(table.size());
         for (std::size_t j = 0; j < table.size(); ++j) {
@@ -146,8 +146,8 @@ private:
     std::unordered_map<std::string_view, std::vector<Child>> byParentName_;
 };
 
-void printFamilyBlock(PrintJob& job, const std::vector<NornRecord>& table, const FamilyIndex& index,
-                      const NornRecord& norn) {
+void printFamilyBlock(PrintJob& job, const std::vector<NornRecord>& table,
+                      const PrintedFamilyLookup& index, const NornRecord& norn) {
     job.setStyle(false, true);
     job.print(PrintColumn1, "NORN: " + norn.Name + " (" + std::to_string(norn.Generation) + ")");
     job.setStyle(false, false);
@@ -169,7 +169,7 @@ void printFamilyBlock(PrintJob& job, const std::vector<NornRecord>& table, const
 
     RowFiller children(job);
     started = false;
-    for (const FamilyIndex::Child& child : index.childrenOf(norn)) {
+    for (const PrintedFamilyLookup::Child& child : index.childrenOf(norn)) {
         const NornRecord& record = table[child.record];
         if (!started) {
             job.print(PrintColumn1, "Kinder:");
@@ -189,7 +189,7 @@ void printFamilies(PrintJob& job, const std::vector<NornRecord>& NornTable) {
     job.print(PrintColumn1, "NORN-FAMILIEN:");
     job.setStyle(false, false);
     job.NextPrintLine();
-    const FamilyIndex index(NornTable);
+    const PrintedFamilyLookup index(NornTable);
     for (const NornRecord& norn : NornTable) {
         printFamilyBlock(job, NornTable, index, norn);
     }

@@ -71,9 +71,7 @@ bool TSplashScreen::FormCreate() {
         dialogs_.ShowMessage(this, Pick(Texts::GameNotFound, true));
         return false;
     }
-    const std::string soundDirectory = ResolveGameDirectory(
-        files_.ReadGameDirectory("Sound Directory"), files_.ReadGameDirectory("Main Directory"));
-    sound_.PlayAsync(soundDirectory + "MU08.wav");
+    sound_.PlayAsync(SoundDirectory(files_) + "MU08.wav");
     return true;
 }
 

@@ -12,4 +12,8 @@ std::string ToGameText(const QString& text) {
     return Utf8ToWindows1252(text.toStdString());
 }
 
+bool FitsGameText(const QString& text) {
+    return FromGameText(ToGameText(text)) == text;
+}
+
 } // namespace sippora

@@ -5,7 +5,6 @@
 #include "ui/common/GameText.h"
 
 #include <algorithm>
-#include <QByteArray>
 
 namespace sippora {
 
@@ -25,8 +24,6 @@ QVariant NameListModel::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole:
     case Qt::AccessibleTextRole:
         return FromGameText(entry);
-    case RawNameRole:
-        return QByteArray(entry.data(), static_cast<qsizetype>(entry.size()));
     default:
         return {};
     }
@@ -37,13 +34,6 @@ void NameListModel::setNames(std::vector<std::string> names) {
     names_ = std::move(names);
     foldedValid_ = false;
     endResetModel();
-}
-
-void NameListModel::append(std::string name) {
-    beginInsertRows(QModelIndex(), count(), count());
-    names_.push_back(std::move(name));
-    foldedValid_ = false;
-    endInsertRows();
 }
 
 void NameListModel::clear() {

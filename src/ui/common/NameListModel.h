@@ -11,14 +11,10 @@ namespace sippora {
 // The entries of a list box of norn names: Windows-1252 texts kept as the
 // game wrote them and compared as such; a row's Unicode text is made only
 // when the view asks for it, so a list of 65,535 names costs no widgets.
-//
-// Qt::DisplayRole gives the shown text, RawNameRole the entry's bytes as a
-// QByteArray.
 class NameListModel final : public QAbstractListModel {
     Q_OBJECT
 
 public:
-    static constexpr int RawNameRole = Qt::UserRole + 1;
     static constexpr int NotFound = -1;
 
     explicit NameListModel(QObject* parent = nullptr);
@@ -31,7 +27,6 @@ public:
     const std::vector<std::string>& names() const { return names_; }
 
     void setNames(std::vector<std::string> names);
-    void append(std::string name);
     void clear();
     // Puts the entries in the order of the given positions (a permutation).
     void reorder(const std::vector<std::size_t>& order);

@@ -1,6 +1,7 @@
 #include "ui/mainwindow/FamilyTreeController.h"
 
 #include "core/text/Windows1252.h"
+#include "ui/common/DesignScale.h"
 #include "ui/common/Texts.h"
 
 #include <QHeaderView>
@@ -16,7 +17,7 @@ FamilyTreeController::FamilyTreeController(QTreeView* TreeView1, QObject* parent
     view_->setModel(model_);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
-    view_->setIndentation(19);
+    view_->setIndentation(DesignScale(view_->font())(19));
     view_->setHeaderHidden(true);
     view_->setUniformRowHeights(true);
     // The column as wide as its rows, so that a deep row (19 pixels further
@@ -122,10 +123,6 @@ void FamilyTreeController::selectPath(const FamilyTree::RowPath& path) {
         bar->setValue(bar->value() + row.left() - view_->indentation());
     }
     view_->setFocus();
-}
-
-bool FamilyTreeController::SelectTreeNode(const QString& text) {
-    return SelectTreeNode(Utf8ToWindows1252(text.toStdString()));
 }
 
 void FamilyTreeController::enterTreePage(const std::optional<std::string>& selectedNornListEntry) {

@@ -6,7 +6,6 @@
 
 #include <optional>
 #include <QObject>
-#include <QString>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,10 +23,10 @@ namespace sippora {
 //   NornListClick on the tree page         -> if hasNodes(): SelectTreeNode(CurrentName)
 //   Deutsch1Click / English1Click, step 5  -> switchLanguage(German / English)
 //   TreeView1Click                         -> selectedNodeText(), then NornList's
-//                                             first entry that the text contains
+//                                             entry by FindTreeNodeEntry
 //
 // Texts cross this interface as the game's Windows-1252 bytes, like the
-// norn table; the QString overload converts from what a widget shows.
+// norn table.
 class FamilyTreeController : public QObject {
     Q_OBJECT
 
@@ -41,7 +40,7 @@ public:
     static constexpr int ExpandAllRowBound = 5000;
 
     // Gives TreeView1 (not owned) the tree's model and the tree page's
-    // settings: read-only, one selected row at a time, indentation 19, no
+    // settings: read-only, one selected row at a time, indentation 19 design pixels, no
     // header, rows of equal height.
     explicit FamilyTreeController(QTreeView* TreeView1, QObject* parent = nullptr);
 
@@ -64,7 +63,6 @@ public:
     // to it and gives TreeView1 the keyboard focus. Returns false, and
     // changes nothing, when no node matches; an empty text matches none.
     bool SelectTreeNode(std::string_view text);
-    bool SelectTreeNode(const QString& text);
 
     // The tree step of PageControl1Change: ExpandAll, then SelectTreeNode
     // with the entry selected in NornList, if one is.

@@ -50,17 +50,6 @@ void FamilyTreeModel::switchLanguage(TreeLanguage to) {
     }
 }
 
-QModelIndex FamilyTreeModel::indexOfPath(const FamilyTree::RowPath& path) const {
-    QModelIndex at;
-    for (const std::uint32_t row : path) {
-        at = index(static_cast<int>(row), 0, at);
-        if (!at.isValid()) {
-            return {};
-        }
-    }
-    return at;
-}
-
 std::string FamilyTreeModel::nodeText(const QModelIndex& index) const {
     const Row* row = rowOf(index);
     return row ? tree_.text(row->node) : std::string();

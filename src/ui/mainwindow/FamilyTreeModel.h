@@ -35,10 +35,6 @@ public:
 
     const FamilyTree& tree() const { return tree_; }
 
-    // The row at the end of `path` (top-level row first), or an invalid
-    // index when the path leaves the tree.
-    QModelIndex indexOfPath(const FamilyTree::RowPath& path) const;
-
     // The row's text as shown, in the game's Windows-1252 bytes.
     std::string nodeText(const QModelIndex& index) const;
 

@@ -152,7 +152,6 @@ void TNornForm::createControls() {
     TreeView1 = Named(new QTreeView(StammSheet), "TreeView1");
     treeController_ = new FamilyTreeController(TreeView1, this);
     connect(TreeView1, &QAbstractItemView::clicked, this, &TNornForm::TreeView1Click);
-    TreeView1->setIndentation(s(19));
     KeepSelectionVisible(TreeView1);
     auto* fillTree = new QVBoxLayout(StammSheet);
     fillTree->setContentsMargins(0, 0, 0, 0);
@@ -407,10 +406,7 @@ void TNornForm::closeEvent(QCloseEvent* event) {
 
 void TNornForm::FormClose() {
     try {
-        const std::string soundDirectory =
-            ResolveGameDirectory(services_.Files.ReadGameDirectory("Sound Directory"),
-                                 services_.Files.ReadGameDirectory("Main Directory"));
-        services_.Sound.PlaySync(soundDirectory + "hrpd.wav");
+        services_.Sound.PlaySync(SoundDirectory(services_.Files) + "hrpd.wav");
     } catch (const std::exception&) {
         services_.Dialogs.ShowMessage(this, Pick(Texts::SoundError, IsGerman));
     }
@@ -536,12 +532,10 @@ void TNornForm::Alphabetisch1Click() {
 
 void TNornForm::NornEditKeyPress() {
     const QString typed = NornSheet->editText();
-    const std::string text = ToGameText(typed);
     // A character the game's names cannot hold matches no name (it must not
     // turn into the '?' of an unknown parent).
-    const bool representable = FromGameText(text) == typed;
-    const int row =
-        representable ? NornList->names().firstContainingFolded(text) : NameListModel::NotFound;
+    const int row = FitsGameText(typed) ? NornList->names().firstContainingFolded(ToGameText(typed))
+                                        : NameListModel::NotFound;
     if (row != NameListModel::NotFound) {
         CurrentName = CutText(NornList->names().name(row), NameLength);
         NornSheet->showName(CurrentName);

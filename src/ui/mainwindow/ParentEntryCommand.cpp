@@ -82,9 +82,8 @@ void ParentEntryCommand::run(QWidget* window, ParentKind kind, NornData& data, C
     // A text with characters that no game name can hold (outside
     // Windows-1252) means no record; converted, they would become "?" and
     // match names they do not occur in.
-    const std::string part = ToGameText(typed);
     const std::optional<std::size_t> found =
-        FromGameText(part) == typed ? FindParentByPart(data.NornTable, part) : std::nullopt;
+        FitsGameText(typed) ? FindParentByPart(data.NornTable, ToGameText(typed)) : std::nullopt;
     if (!found) {
         dialogs_.ShowMessage(window, typed + Pick(Texts::ParentNotFound, isGerman));
         return;

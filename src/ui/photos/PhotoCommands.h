@@ -45,7 +45,7 @@ public:
     static int ScreenDepth(QWidget* window);
 
 private:
-    void playNoAlbumSound(std::string_view mainDirectory);
+    void playNoAlbumSound();
 
     GameFiles& files_;
     SoundPlayer& sound_;

@@ -1,6 +1,7 @@
 #include "ui/photos/TFotoForm.h"
 
 #include "core/photos/PhotoAlbum.h"
+#include "ui/common/CaptionTable.h"
 #include "ui/common/DesignScale.h"
 #include "ui/common/SaveFailureText.h"
 #include "ui/common/Texts.h"
@@ -33,15 +34,6 @@ constexpr int DesignClientHeight = 245;
 constexpr int SlideShowFastest = 100;
 constexpr int SlideShowSlowest = 2100;
 constexpr int SlideShowStart = 900;
-
-// A caption as shown: without the mnemonic marks.
-QString ShownText(const QString& caption) {
-    QString shown = caption;
-    shown.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    shown.remove(QLatin1Char('&'));
-    shown.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return shown;
-}
 
 } // namespace
 
@@ -141,7 +133,7 @@ double TFotoForm::layoutScale() const {
         int designWidth;
     } buttons[] = {{SpeichBit, 60}, {OkBt, 41}, {Film, 36}, {Stop, 36}};
     for (const auto& [button, designWidth] : buttons) {
-        const double textWidth = metrics.horizontalAdvance(ShownText(button->text()));
+        const double textWidth = metrics.horizontalAdvance(WithoutAccelerator(button->text()));
         const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
                            2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
         scale = std::max(scale, (textWidth + margin) / designWidth);

@@ -2,6 +2,8 @@
 
 #include "core/support/GameFileBlobs.h"
 
+#include <algorithm>
+#include <QAbstractItemModelTester>
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
 #include <QTest>
@@ -46,6 +48,14 @@ MainWindowFixture::MainWindowFixture(const std::vector<TestNorn>& norns)
     form_ = std::make_unique<TNornForm>(NornFormServices{files, dialogs, sound, help});
     if (form_->FormCreate() != FormCreateOutcome::Created) {
         qFatal("the test installation's register could not be read");
+    }
+    std::vector<QAbstractItemModel*> models;
+    for (const auto* view : form_->findChildren<QAbstractItemView*>()) {
+        if (std::find(models.begin(), models.end(), view->model()) == models.end()) {
+            models.push_back(view->model());
+            modelTesters_.push_back(std::make_unique<QAbstractItemModelTester>(
+                view->model(), QAbstractItemModelTester::FailureReportingMode::QtTest));
+        }
     }
     form_->show();
     form_->activateWindow();

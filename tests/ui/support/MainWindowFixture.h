@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class QAbstractItemModelTester;
 class QAbstractItemView;
 
 namespace sippora::mainwindowtest {
@@ -54,6 +55,8 @@ public:
 
 private:
     std::unique_ptr<TNornForm> form_;
+    // Every model of the window's views, checked after each change.
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> modelTesters_;
 };
 
 // Clicks a row of a list or tree view as the user would (scrolled into view

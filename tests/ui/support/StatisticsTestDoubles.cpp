@@ -86,8 +86,8 @@ void ScriptedDialogs::record(const char* kind, const QString& text) {
         {QString::fromLatin1(kind), text, cursor != nullptr && cursor->shape() == Qt::WaitCursor});
 }
 
-NornRecord TestNorn(std::string name, std::string moniker, std::int32_t generation,
-                    std::string mother, std::string father) {
+NornRecord StatisticsNorn(std::string name, std::string moniker, std::int32_t generation,
+                          std::string mother, std::string father) {
     NornRecord norn;
     norn.Name = std::move(name);
     norn.Moniker = std::move(moniker);
@@ -123,9 +123,9 @@ void LinkForTest(NornData& data) {
 
 NornData SmallFamily() {
     NornData data;
-    data.NornTable = {TestNorn("Mama", "MAMA", 1), TestNorn("Papa", "PAPA", 1),
-                      TestNorn("Kind1", "KID1", 2, "MAMA", "PAPA"),
-                      TestNorn("Kind2", "KID2", 2, "MAMA", "PAPA")};
+    data.NornTable = {StatisticsNorn("Mama", "MAMA", 1), StatisticsNorn("Papa", "PAPA", 1),
+                      StatisticsNorn("Kind1", "KID1", 2, "MAMA", "PAPA"),
+                      StatisticsNorn("Kind2", "KID2", 2, "MAMA", "PAPA")};
     LinkForTest(data);
     return data;
 }
@@ -135,10 +135,10 @@ NornData CoupleLine(int generations) {
     for (int g = 1; g <= generations; ++g) {
         const std::string mother = g > 1 ? "M" + std::to_string(g - 1) : std::string();
         const std::string father = g > 1 ? "F" + std::to_string(g - 1) : std::string();
-        data.NornTable.push_back(
-            TestNorn("Mutter" + std::to_string(g), "M" + std::to_string(g), g, mother, father));
-        data.NornTable.push_back(
-            TestNorn("Vater" + std::to_string(g), "F" + std::to_string(g), g, mother, father));
+        data.NornTable.push_back(StatisticsNorn("Mutter" + std::to_string(g),
+                                                "M" + std::to_string(g), g, mother, father));
+        data.NornTable.push_back(StatisticsNorn("Vater" + std::to_string(g),
+                                                "F" + std::to_string(g), g, mother, father));
     }
     LinkForTest(data);
     return data;

@@ -79,8 +79,8 @@ private:
 
 // A norn of the test tables; parents by moniker, names filled in as the
 // linking passes would.
-NornRecord TestNorn(std::string name, std::string moniker, std::int32_t generation,
-                    std::string mother = {}, std::string father = {});
+NornRecord StatisticsNorn(std::string name, std::string moniker, std::int32_t generation,
+                          std::string mother = {}, std::string father = {});
 
 // Sets IsMother, IsFather, MotherName, FatherName and MaxGeneration the way
 // the register reader's passes leave them (unknown parents as "?").
