@@ -67,31 +67,6 @@ void SwitchTo(TNornForm& form, bool german) {
     QCOMPARE(form.isGerman(), german);
 }
 
-// The shown caption of a control of the main window, found by its design
-// name: a menu's title, an item's text, a tab's text, a label's, check box's
-// or button's text.
-QString CaptionOf(TNornForm& form, const QString& name) {
-    MainWindowControls ui(form);
-    if (auto* menu = form.findChild<QMenu*>(name)) {
-        return menu->title();
-    }
-    if (auto* action = form.findChild<QAction*>(name)) {
-        return action->text();
-    }
-    for (QWidget* page : {ui.NornSheet, ui.StammSheet, ui.GenSheet, ui.Statistik}) {
-        if (page->objectName() == name) {
-            return ui.PageControl1->tabText(ui.PageControl1->indexOf(page));
-        }
-    }
-    if (auto* label = form.findChild<QLabel*>(name)) {
-        return label->text();
-    }
-    if (auto* button = form.findChild<QAbstractButton*>(name)) {
-        return button->text();
-    }
-    qFatal("no control %s", qPrintable(name));
-}
-
 // The texts of the tree's rows under the top-level row `topRow`, as shown.
 QStringList ChildTexts(TNornForm& form, int topRow) {
     MainWindowControls ui(form);
@@ -213,10 +188,11 @@ void LanguageTest::everyCaptionIsSwitchedAndNoneLeftBehind() {
     const std::map<QString, QString> german = AllCaptions(form);
     QVERIFY2(german.size() >= 60, qPrintable(QString::number(german.size())));
     // The texts that read the same in both languages.
-    const QSet<QString> same = {"&Generation", "Generation", "Partner:", "Partner",
-                                "&Info",       "Info",       "&Deutsch", "&English",
-                                "&GEDCOM…",    "6 Norns:",   "Sippora",  "Generation: Alle Norns",
-                                "Alle Norns"};
+    const QSet<QString> same = {"&Generation", "Generation", "Partner:", "Partner", "&Info", "Info",
+                                "&Deutsch", "&English", "&GEDCOM…", "6 Norns:", "Sippora",
+                                "Generation: Alle Norns", "Alle Norns",
+                                // Qt's own tab-bar buttons, named in Qt's language.
+                                "Scroll Left", "Scroll Right"};
 
     SwitchTo(form, false);
     const std::map<QString, QString> english = AllCaptions(form);

@@ -41,9 +41,8 @@ std::string ResolveGameDirectory(std::string_view value, std::string_view mainDi
     return resolved;
 }
 
-std::string SoundDirectory(GameFiles& files) {
-    return ResolveGameDirectory(files.ReadGameDirectory("Sound Directory"),
-                                files.ReadGameDirectory("Main Directory"));
+std::string SoundDirectory(GameFiles& files, std::string_view mainDirectory) {
+    return ResolveGameDirectory(files.ReadGameDirectory("Sound Directory"), mainDirectory);
 }
 
 } // namespace sippora

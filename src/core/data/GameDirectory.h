@@ -23,8 +23,8 @@ class GameFiles;
 // on a drive; it gets the drive of the main directory when that has one.
 std::string ResolveGameDirectory(std::string_view value, std::string_view mainDirectory);
 
-// The folder of the game's sounds: "Sound Directory" resolved against "Main
-// Directory", both read from the game's key when asked.
-std::string SoundDirectory(GameFiles& files);
+// The folder of the game's sounds: "Sound Directory", read from the game's
+// key when asked, resolved against the game's main folder.
+std::string SoundDirectory(GameFiles& files, std::string_view mainDirectory);
 
 } // namespace sippora

@@ -71,7 +71,8 @@ bool TSplashScreen::FormCreate() {
         dialogs_.ShowMessage(this, Pick(Texts::GameNotFound, true));
         return false;
     }
-    sound_.PlayAsync(SoundDirectory(files_) + "MU08.wav");
+    sound_.PlayAsync(SoundDirectory(files_, files_.ReadGameDirectory("Main Directory")) +
+                     "MU08.wav");
     return true;
 }
 

@@ -406,7 +406,9 @@ void TNornForm::closeEvent(QCloseEvent* event) {
 
 void TNornForm::FormClose() {
     try {
-        services_.Sound.PlaySync(SoundDirectory(services_.Files) + "hrpd.wav");
+        services_.Sound.PlaySync(
+            SoundDirectory(services_.Files, services_.Files.ReadGameDirectory("Main Directory")) +
+            "hrpd.wav");
     } catch (const std::exception&) {
         services_.Dialogs.ShowMessage(this, Pick(Texts::SoundError, IsGerman));
     }

@@ -55,8 +55,8 @@ void PhotoCommands::LoadPalette(QWidget* mainWindow, std::string_view mainDirect
     }
 }
 
-void PhotoCommands::playNoAlbumSound() {
-    sound_.PlayAsync(SoundDirectory(files_) + "blib.wav");
+void PhotoCommands::playNoAlbumSound(std::string_view mainDirectory) {
+    sound_.PlayAsync(SoundDirectory(files_, mainDirectory) + "blib.wav");
 }
 
 void PhotoCommands::FotoBitClick(QWidget* mainWindow, std::string_view currentName,
@@ -75,7 +75,7 @@ void PhotoCommands::FotoBitClick(QWidget* mainWindow, std::string_view currentNa
         files_.ReadFile(std::string(mainDirectory) + std::string(currentMoniker) + ".Photo Album");
     if (!bytes) {
         // The hourglass stays until the user has read the box.
-        playNoAlbumSound();
+        playNoAlbumSound(mainDirectory);
         dialogs_.ShowInformation(mainWindow, Pick(Texts::NoAlbumPrefix, isGerman) + name +
                                                  Pick(Texts::NoAlbumSuffix, isGerman));
         return;

@@ -45,7 +45,7 @@ public:
     static int ScreenDepth(QWidget* window);
 
 private:
-    void playNoAlbumSound();
+    void playNoAlbumSound(std::string_view mainDirectory);
 
     GameFiles& files_;
     SoundPlayer& sound_;
