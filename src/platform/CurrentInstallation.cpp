@@ -19,6 +19,10 @@ void CurrentInstallation::switchTo(const InstallationSource& source) {
     sound_ = std::make_unique<QtSoundPlayer>(installation_->paths());
 }
 
+QString CurrentInstallation::hostPath(const std::string& windowsPath) const {
+    return installation_->paths().toQtPath(windowsPath);
+}
+
 bool CurrentInstallation::GameKeyExists() {
     return installation_->GameKeyExists();
 }

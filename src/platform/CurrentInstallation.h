@@ -5,6 +5,7 @@
 #include "platform/sound/SoundPlayer.h"
 
 #include <memory>
+#include <QString>
 
 namespace sippora {
 
@@ -23,6 +24,8 @@ public:
     const InstallationSource& source() const { return source_; }
     // From now on the game's files and sounds come from `source`.
     void switchTo(const InstallationSource& source);
+    // Where a game file (a Windows path) lies on this computer.
+    QString hostPath(const std::string& windowsPath) const;
 
     bool GameKeyExists() override;
     std::string ReadGameDirectory(std::string_view valueName) override;

@@ -43,7 +43,8 @@ int RunStartSequence(const StartServices& services, const ProgramOptions& option
     splash->repaint();
     QCoreApplication::processEvents();
 
-    TNornForm form({services.Files, services.Dialogs, services.Sound, services.Help});
+    TNornForm form({services.Files, services.Dialogs, services.Sound, services.Help, nullptr,
+                    services.HostPath});
     if (form.FormCreate(splash.get()) == FormCreateOutcome::RegisterNotOpened) {
         return ExitStartFailed;
     }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <QString>
+#include <string>
+
 namespace sippora {
 
 class GameFiles;
@@ -14,6 +18,8 @@ struct StartServices {
     UserDialogs& Dialogs;
     SoundPlayer& Sound;
     HelpViewer& Help;
+    // Where a game file lies on this computer, for the live refresh.
+    std::function<QString(const std::string&)> HostPath = {};
 };
 
 // Exit codes of the program.

@@ -74,5 +74,8 @@ int main(int argc, char* argv[]) {
         }
     }
     HelpBrowser help;
-    return RunStartSequence({installation, dialogs, installation, help}, options);
+    return RunStartSequence(
+        {installation, dialogs, installation, help,
+         [&installation](const std::string& path) { return installation.hostPath(path); }},
+        options);
 }

@@ -198,6 +198,12 @@ inline constexpr UiText NotAnInstallation{
     "%1 is neither a Wine prefix nor a folder holding \"The Register\"!"};
 inline constexpr UiText GameFolderSuffix{" (Spielordner)", " (game folder)"};
 
+// Live refresh.
+inline constexpr UiText LiveRefresh1{"Automatisch a&ktualisieren", "&Live refresh"};
+inline constexpr UiText RegisterReadAgain{"Register um %1 neu gelesen", "Register read again at %1"};
+inline constexpr UiText RegisterNotReadAgain{"Register um %1 nicht lesbar",
+                                             "Register could not be read at %1"};
+
 // Register and export-file updates.
 inline constexpr UiText RegisterNotOpenedForUpdate{"Fehler beim Öffnen der Datei Nr.4!!!",
                                                    "Error on opening file Nr.4!!!"};

@@ -24,11 +24,13 @@
 #include "ui/mainwindow/FamilyPage.h"
 #include "ui/mainwindow/FamilyTreeController.h"
 #include "ui/mainwindow/GenerationPage.h"
+#include "ui/mainwindow/RegisterWatcher.h"
 #include "ui/printing/SystemPrinterAccess.h"
 #include "ui/statistics/StatisticsPage.h"
 
 #include <exception>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
@@ -39,9 +41,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QTabWidget>
+#include <QTime>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -75,6 +80,11 @@ TNornForm::TNornForm(NornFormServices services, QWidget* parent)
     setWindowIcon(ProgramIcon());
     createControls();
     createMenus();
+    watcher_ = new RegisterWatcher(this);
+    connect(watcher_, &RegisterWatcher::settled, this, &TNornForm::ReadAgain);
+    readAgainTimer_ = new QTimer(this);
+    readAgainTimer_->setSingleShot(true);
+    connect(readAgainTimer_, &QTimer::timeout, this, &TNornForm::ReadAgain);
     ApplyCaptions(true);
     // A single fixed frame: the window keeps the size of its contents.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -251,6 +261,11 @@ void TNornForm::createMenus() {
     addCommand(Ansicht1, "NornFamilie1", Texts::NornFamilie1, &TNornForm::NornFamilie1Click);
     addCommand(Ansicht1, "Generation1", Texts::Generation1, &TNornForm::Generation1Click);
     addCommand(Ansicht1, "Statistik1", Texts::Statistik1, &TNornForm::Statistik1Click);
+    Ansicht1->addSeparator();
+    LiveRefresh1 = addCommand(Ansicht1, "LiveRefresh1", Texts::LiveRefresh1, nullptr);
+    LiveRefresh1->setCheckable(true);
+    LiveRefresh1->setChecked(true);
+    connect(LiveRefresh1, &QAction::toggled, this, [this](bool on) { watcher_->setEnabled(on); });
     addCommand(Ansicht1, "Verwandtschaft1", Texts::Verwandtschaft1,
                &TNornForm::Verwandtschaft1Click);
 
@@ -312,6 +327,7 @@ FormCreateOutcome TNornForm::FormCreate(QWidget* messageParent) {
     GenSheet->setGenerations();
     familyIndex_ = FamilyIndex(Data.NornTable);
     treeController_->BuildFamilyTree(Data.NornTable);
+    watchGameFiles();
     return FormCreateOutcome::Created;
 }
 
@@ -365,6 +381,98 @@ void TNornForm::Refresh() {
 
 void TNornForm::Aktualisieren1Click() {
     Refresh();
+}
+
+// --- Live refresh -------------------------------------------------------------
+
+void TNornForm::watchGameFiles() {
+    if (!services_.HostPath) {
+        return;
+    }
+    watcher_->watch({services_.HostPath(Data.MainDirectory + "The Register"),
+                     services_.HostPath(Data.MainDirectory + "Album")});
+}
+
+bool TNornForm::liveRefresh() const {
+    return LiveRefresh1->isChecked();
+}
+
+void TNornForm::ReadAgain() {
+    constexpr int Attempts = 4;
+    constexpr int RetryMilliseconds = 400;
+    readAgainTimer_->stop();
+    if (QApplication::activeModalWidget() != nullptr) {
+        readAgainTimer_->start(RetryMilliseconds);
+        return;
+    }
+    NornData fresh;
+    const RegisterReadOutcome read = ReadRegister(services_.Files, fresh);
+    // The game may still be writing: a file that ended early or could not
+    // be opened is read again a little later.
+    if (read.Status != RegisterReadStatus::Read && ++readAttempts_ < Attempts) {
+        readAgainTimer_->start(RetryMilliseconds);
+        return;
+    }
+    readAttempts_ = 0;
+    const QString now = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    if (read.Status == RegisterReadStatus::NotOpened) {
+        statusBar()->showMessage(Pick(Texts::RegisterNotReadAgain, IsGerman).arg(now));
+        return;
+    }
+    if (read.Status == RegisterReadStatus::Truncated) {
+        services_.Dialogs.ShowError(this, FromGameText(read.ErrorText));
+    }
+    replaceTable(std::move(fresh));
+    statusBar()->showMessage(Pick(Texts::RegisterReadAgain, IsGerman).arg(now));
+}
+
+void TNornForm::replaceTable(NornData fresh) {
+    WaitCursor hourglass;
+    const std::string moniker = CurrentMoniker;
+    const std::string name = CurrentName;
+    const std::optional<std::string> treeNode = treeController_->selectedNodeText();
+    const int treeScroll = TreeView1->verticalScrollBar()->value();
+
+    Data = std::move(fresh);
+    Data.MaxGeneration = MaxGeneration(Data.NornTable);
+    GenSheet->setGenerations();
+    // Then as F3: the generations linked once more and the tree built anew.
+    LinkGenerations(Data.NornTable);
+    treeController_->BuildFamilyTree(Data.NornTable);
+    NornTableChanged();
+
+    AllNorn->setText(QString::number(Data.NornCount()) + Pick(Texts::NornsCountSuffix, IsGerman));
+    AllNorn->adjustSize();
+    NornList->names().clear();
+    FillNornList();
+    // The current norn by its moniker, else by its name; one that is gone
+    // gives way to the register's first norn.
+    std::optional<std::int32_t> index;
+    for (std::int32_t i = 1; i <= Data.NornCount() && !index; ++i) {
+        if (Data.Record(i).Moniker == moniker) {
+            index = i;
+        }
+    }
+    if (!index) {
+        index = familyIndex_.FirstWithName(Data.NornTable, name);
+    }
+    if (!index && Data.NornCount() > 0) {
+        index = 1;
+    }
+    if (index) {
+        NornSheet->showName(Data.Record(*index).Name);
+        ShowFamily(*index);
+    }
+    QWidget* page = PageControl1->currentWidget();
+    if (page == StammSheet && treeNode) {
+        treeController_->SelectTreeNode(std::string_view(*treeNode));
+        TreeView1->verticalScrollBar()->setValue(treeScroll);
+    } else if (page == GenSheet) {
+        SyncGenerationPage();
+    } else if (page == Statistik) {
+        StatistikPage->ComboChange();
+    }
+    watchGameFiles();
 }
 
 void TNornForm::NornTableChanged() {

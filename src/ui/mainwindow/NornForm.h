@@ -13,6 +13,7 @@
 #include "ui/printing/NornPrintCommands.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <QMainWindow>
@@ -25,6 +26,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QTabWidget;
+class QTimer;
 class QTreeView;
 
 namespace sippora {
@@ -36,6 +38,7 @@ class GenerationPage;
 class HelpViewer;
 class NameListBox;
 class PrinterAccess;
+class RegisterWatcher;
 class SoundPlayer;
 class StatisticsPage;
 class UserDialogs;
@@ -49,6 +52,9 @@ struct NornFormServices {
     HelpViewer& Help;
     // Where the printouts go; the system's default printer when null.
     PrinterAccess* Printers = nullptr;
+    // Where a game file lies on this computer, for watching the register
+    // and the album (live refresh); without it nothing is watched.
+    std::function<QString(const std::string&)> HostPath = {};
 };
 
 enum class FormCreateOutcome {
@@ -94,6 +100,13 @@ public:
     void SwitchLanguage(bool toGerman);
     // Links the generations again and rebuilds the tree (F3).
     void Refresh();
+    // Reads the game's register and album again, as the live refresh does
+    // when the game has written them, and refreshes as F3 does, keeping the
+    // current norn, the page, the order and the tree's position. A register
+    // that cannot be read whole is tried again a few times before its
+    // message; while a dialog or the photo window is open it waits.
+    void ReadAgain();
+    bool liveRefresh() const;
 
     // --- What the window shows, read-only ---------------------------------
     const NornData& data() const { return Data; }
@@ -160,6 +173,8 @@ private:
     void Vater1Click();
     void enterParent(ParentKind kind);
     void Aktualisieren1Click();
+    void replaceTable(NornData fresh);
+    void watchGameFiles();
     void Hilfe2Click();
     void InfoBitClick();
 
@@ -186,6 +201,11 @@ private:
     NornPrintCommands printCommands_;
     GedcomExportCommand gedcomExport_;
     CaptionTable captions_;
+    RegisterWatcher* watcher_ = nullptr;
+    // Reading again: the attempts made on a file that ended early or could
+    // not be opened, and the timer of the next attempt.
+    int readAttempts_ = 0;
+    QTimer* readAgainTimer_ = nullptr;
     KinshipCommands kinship_{Data.NornTable};
 
     // --- Controls, by their design names ----------------------------------
@@ -210,6 +230,7 @@ private:
     QAction* Deutsch1 = nullptr;
     QAction* English1 = nullptr;
     QAction* Alphabetisch1 = nullptr;
+    QAction* LiveRefresh1 = nullptr;
 };
 
 } // namespace sippora

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+namespace sippora {
+
+// Tells when the game has written its files and the writing has settled.
+// Watches the files (the register and the album) and their folder, since
+// the game may replace a file instead of writing into it; a change starts a
+// short wait that every further change starts anew, and `settled` comes
+// when it ends. The watcher holds no file open (the system's notifications
+// need none).
+class RegisterWatcher final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit RegisterWatcher(QObject* parent = nullptr);
+
+    // Watches these host paths (and the folder of the first) from now on,
+    // instead of any before; none stops watching.
+    void watch(const QStringList& files);
+    void setEnabled(bool enabled);
+    bool isEnabled() const { return enabled_; }
+
+    // How long the files must stay unchanged before `settled`.
+    static constexpr int SettleMilliseconds = 600;
+
+signals:
+    void settled();
+
+private:
+    void changed();
+    void rewatch();
+
+    QFileSystemWatcher watcher_;
+    QTimer settle_;
+    QStringList files_;
+    bool enabled_ = true;
+};
+
+} // namespace sippora
