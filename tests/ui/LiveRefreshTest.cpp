@@ -2,12 +2,19 @@
 // rewritten by the game, a norn gone, a file that ends early until the game
 // has finished writing it, and the watcher that notices the writing.
 
+#include "ui/common/NameListBox.h"
 #include "ui/mainwindow/NornForm.h"
 #include "ui/mainwindow/RegisterWatcher.h"
+#include "ui/support/GameFolderWindow.h"
+#include "ui/support/MainWindowControls.h"
 #include "ui/support/MainWindowFixture.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QTabWidget>
+#include <QTreeView>
 #include <QDialog>
 #include <QFile>
 #include <QSignalSpy>
@@ -39,14 +46,70 @@ class LiveRefreshTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void theGameReplacingTheRegisterIsFollowed();
+    void otherFilesOfTheFolderReadNothing();
+    void switchedOffInTheMenuUntilSwitchedOnAgain();
     void rewrittenRegisterKeepsTheCurrentNorn();
     void aRemovedCurrentNornGivesWayToTheFirst();
     void aFileThatEndsEarlyIsReadAgainUntilItSettles();
     void aFileThatStaysShortIsReportedOnce();
     void waitsWhileADialogIsOpen();
     void watcherTellsWhenTheWritingHasSettled();
-    void switchedOffTheWatcherStaysSilent();
 };
+
+void LiveRefreshTest::theGameReplacingTheRegisterIsFollowed() {
+    GameFolderWindow window(Family);
+    TNornForm& form = window.form();
+    const MainWindowControls c(form);
+    form.ShowNorn("Kid");
+    c.CheckBox->click();
+    c.Stammbaum1->trigger();
+    const QString treeSelection = SelectedText(c.TreeView1);
+    QVERIFY(!treeSelection.isEmpty());
+
+    ReplaceRegister(window.folder(), With(Family, {"Baby", "b0000001", "m0000001", "d0000001"}));
+
+    QTRY_COMPARE_WITH_TIMEOUT(form.data().NornCount(), 4, 5000);
+    QCOMPARE(form.currentName(), std::string("Kid"));
+    QCOMPARE(c.PageControl1->currentWidget(), c.StammSheet);
+    QVERIFY(c.CheckBox->isChecked());
+    QCOMPARE(Entries(c.NornList), (QStringList{"Baby", "Dad", "Kid", "Mum"}));
+    QCOMPARE(SelectedText(c.TreeView1), treeSelection);
+    QVERIFY(form.statusBar()->currentMessage().startsWith("Register um "));
+    QVERIFY(window.dialogs.shown.empty());
+
+    // The replaced register is watched again.
+    ReplaceRegister(window.folder(), Family);
+    QTRY_COMPARE_WITH_TIMEOUT(form.data().NornCount(), 3, 5000);
+}
+
+void LiveRefreshTest::otherFilesOfTheFolderReadNothing() {
+    GameFolderWindow window(Family);
+    TNornForm& form = window.form();
+    QFile other(window.folder() + "/world.sfc");
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write("saved");
+    other.close();
+    QTest::qWait(RegisterWatcher::SettleMilliseconds * 3);
+    QVERIFY(form.statusBar()->currentMessage().isEmpty());
+}
+
+void LiveRefreshTest::switchedOffInTheMenuUntilSwitchedOnAgain() {
+    GameFolderWindow window(Family);
+    TNornForm& form = window.form();
+    QAction* item = form.findChild<QAction*>("LiveRefresh1");
+    QVERIFY(item && item->isChecked());
+    item->trigger();
+    QVERIFY(!item->isChecked());
+
+    ReplaceRegister(window.folder(), {Family[0]});
+    QTest::qWait(RegisterWatcher::SettleMilliseconds * 3);
+    QCOMPARE(form.data().NornCount(), 3);
+
+    // Switched on again, it catches up on what the game wrote meanwhile.
+    item->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(form.data().NornCount(), 1, 5000);
+}
 
 void LiveRefreshTest::rewrittenRegisterKeepsTheCurrentNorn() {
     MainWindowFixture window(Family);
@@ -157,22 +220,6 @@ void LiveRefreshTest::watcherTellsWhenTheWritingHasSettled() {
     again.write("y");
     again.close();
     QVERIFY(settled.wait(5000));
-}
-
-void LiveRefreshTest::switchedOffTheWatcherStaysSilent() {
-    QTemporaryDir folder;
-    const QString file = folder.filePath("The Register");
-    QFile(file).open(QIODevice::WriteOnly);
-    RegisterWatcher watcher;
-    watcher.watch({file});
-    watcher.setEnabled(false);
-    QSignalSpy settled(&watcher, &RegisterWatcher::settled);
-    QFile out(file);
-    QVERIFY(out.open(QIODevice::Append));
-    out.write("x");
-    out.close();
-    QTest::qWait(RegisterWatcher::SettleMilliseconds * 3);
-    QCOMPARE(settled.count(), 0);
 }
 
 QTEST_MAIN(LiveRefreshTest)

@@ -44,7 +44,7 @@ int RunStartSequence(const StartServices& services, const ProgramOptions& option
     QCoreApplication::processEvents();
 
     TNornForm form({services.Files, services.Dialogs, services.Sound, services.Help, nullptr,
-                    services.HostPath});
+                    services.Installation});
     if (form.FormCreate(splash.get()) == FormCreateOutcome::RegisterNotOpened) {
         return ExitStartFailed;
     }

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <functional>
-#include <QString>
-#include <string>
-
 namespace sippora {
 
+class CurrentInstallation;
 class GameFiles;
 class HelpViewer;
 struct ProgramOptions;
@@ -18,8 +15,9 @@ struct StartServices {
     UserDialogs& Dialogs;
     SoundPlayer& Sound;
     HelpViewer& Help;
-    // Where a game file lies on this computer, for the live refresh.
-    std::function<QString(const std::string&)> HostPath = {};
+    // The exchangeable installation behind Files and Sound (the live
+    // refresh watches its files); tests may run without one.
+    CurrentInstallation* Installation = nullptr;
 };
 
 // Exit codes of the program.

@@ -74,8 +74,5 @@ int main(int argc, char* argv[]) {
         }
     }
     HelpBrowser help;
-    return RunStartSequence(
-        {installation, dialogs, installation, help,
-         [&installation](const std::string& path) { return installation.hostPath(path); }},
-        options);
+    return RunStartSequence({installation, dialogs, installation, help, &installation}, options);
 }

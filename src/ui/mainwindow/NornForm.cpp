@@ -9,6 +9,8 @@
 #include "core/familytree/TreeTextTranslation.h"
 #include "core/text/NameCollation.h"
 #include "core/text/Windows1252.h"
+#include "core/family/FindNornAgain.h"
+#include "platform/CurrentInstallation.h"
 #include "platform/help/HelpViewer.h"
 #include "platform/sound/SoundPlayer.h"
 #include "ui/common/DesignScale.h"
@@ -24,7 +26,7 @@
 #include "ui/mainwindow/FamilyPage.h"
 #include "ui/mainwindow/FamilyTreeController.h"
 #include "ui/mainwindow/GenerationPage.h"
-#include "ui/mainwindow/RegisterWatcher.h"
+#include "ui/mainwindow/LiveRefresh.h"
 #include "ui/printing/SystemPrinterAccess.h"
 #include "ui/statistics/StatisticsPage.h"
 
@@ -80,11 +82,10 @@ TNornForm::TNornForm(NornFormServices services, QWidget* parent)
     setWindowIcon(ProgramIcon());
     createControls();
     createMenus();
-    watcher_ = new RegisterWatcher(this);
-    connect(watcher_, &RegisterWatcher::settled, this, &TNornForm::ReadAgain);
-    readAgainTimer_ = new QTimer(this);
-    readAgainTimer_->setSingleShot(true);
-    connect(readAgainTimer_, &QTimer::timeout, this, &TNornForm::ReadAgain);
+    // The live refresh's notes go here; made at once, so that the window
+    // keeps its size when the first one comes.
+    statusBar()->setObjectName("StatusBar");
+    statusBar()->setSizeGripEnabled(false);
     ApplyCaptions(true);
     // A single fixed frame: the window keeps the size of its contents.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -262,10 +263,16 @@ void TNornForm::createMenus() {
     addCommand(Ansicht1, "Generation1", Texts::Generation1, &TNornForm::Generation1Click);
     addCommand(Ansicht1, "Statistik1", Texts::Statistik1, &TNornForm::Statistik1Click);
     Ansicht1->addSeparator();
+    liveRefresh_ = new LiveRefresh(
+        services_.Files,
+        [this](NornData fresh, const RegisterReadOutcome& read) {
+            registerReadAgain(std::move(fresh), read);
+        },
+        this);
     LiveRefresh1 = addCommand(Ansicht1, "LiveRefresh1", Texts::LiveRefresh1, nullptr);
     LiveRefresh1->setCheckable(true);
-    LiveRefresh1->setChecked(true);
-    connect(LiveRefresh1, &QAction::toggled, this, [this](bool on) { watcher_->setEnabled(on); });
+    LiveRefresh1->setChecked(liveRefresh_->isEnabled());
+    connect(LiveRefresh1, &QAction::toggled, liveRefresh_, &LiveRefresh::setEnabled);
     addCommand(Ansicht1, "Verwandtschaft1", Texts::Verwandtschaft1,
                &TNornForm::Verwandtschaft1Click);
 
@@ -386,36 +393,21 @@ void TNornForm::Aktualisieren1Click() {
 // --- Live refresh -------------------------------------------------------------
 
 void TNornForm::watchGameFiles() {
-    if (!services_.HostPath) {
+    if (services_.Installation == nullptr) {
         return;
     }
-    watcher_->watch({services_.HostPath(Data.MainDirectory + "The Register"),
-                     services_.HostPath(Data.MainDirectory + "Album")});
-}
-
-bool TNornForm::liveRefresh() const {
-    return LiveRefresh1->isChecked();
+    liveRefresh_->watch({services_.Installation->hostPath(Data.MainDirectory + "The Register"),
+                         services_.Installation->hostPath(Data.MainDirectory + "Album")});
 }
 
 void TNornForm::ReadAgain() {
-    constexpr int Attempts = 4;
-    constexpr int RetryMilliseconds = 400;
-    readAgainTimer_->stop();
-    if (QApplication::activeModalWidget() != nullptr) {
-        readAgainTimer_->start(RetryMilliseconds);
-        return;
-    }
-    NornData fresh;
-    const RegisterReadOutcome read = ReadRegister(services_.Files, fresh);
-    // The game may still be writing: a file that ended early or could not
-    // be opened is read again a little later.
-    if (read.Status != RegisterReadStatus::Read && ++readAttempts_ < Attempts) {
-        readAgainTimer_->start(RetryMilliseconds);
-        return;
-    }
-    readAttempts_ = 0;
+    liveRefresh_->readAgain();
+}
+
+void TNornForm::registerReadAgain(NornData fresh, const RegisterReadOutcome& read) {
     const QString now = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
     if (read.Status == RegisterReadStatus::NotOpened) {
+        // The window keeps what it shows; the next change is tried again.
         statusBar()->showMessage(Pick(Texts::RegisterNotReadAgain, IsGerman).arg(now));
         return;
     }
@@ -445,17 +437,9 @@ void TNornForm::replaceTable(NornData fresh) {
     AllNorn->adjustSize();
     NornList->names().clear();
     FillNornList();
-    // The current norn by its moniker, else by its name; one that is gone
-    // gives way to the register's first norn.
-    std::optional<std::int32_t> index;
-    for (std::int32_t i = 1; i <= Data.NornCount() && !index; ++i) {
-        if (Data.Record(i).Moniker == moniker) {
-            index = i;
-        }
-    }
-    if (!index) {
-        index = familyIndex_.FirstWithName(Data.NornTable, name);
-    }
+    // The current norn again; one that is gone gives way to the register's
+    // first norn.
+    std::optional<std::int32_t> index = FindNornAgain(Data.NornTable, moniker, name);
     if (!index && Data.NornCount() > 0) {
         index = 1;
     }

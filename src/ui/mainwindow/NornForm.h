@@ -2,6 +2,7 @@
 
 #include "core/data/NornData.h"
 #include "core/data/ParentKind.h"
+#include "core/data/RegisterReader.h"
 #include "core/family/FamilyIndex.h"
 #include "core/photos/Palette.h"
 #include "ui/common/CaptionTable.h"
@@ -13,7 +14,6 @@
 #include "ui/printing/NornPrintCommands.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <QMainWindow>
@@ -26,11 +26,11 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QTabWidget;
-class QTimer;
 class QTreeView;
 
 namespace sippora {
 
+class CurrentInstallation;
 class FamilyPage;
 class FamilyTreeController;
 class GameFiles;
@@ -38,7 +38,7 @@ class GenerationPage;
 class HelpViewer;
 class NameListBox;
 class PrinterAccess;
-class RegisterWatcher;
+class LiveRefresh;
 class SoundPlayer;
 class StatisticsPage;
 class UserDialogs;
@@ -52,9 +52,10 @@ struct NornFormServices {
     HelpViewer& Help;
     // Where the printouts go; the system's default printer when null.
     PrinterAccess* Printers = nullptr;
-    // Where a game file lies on this computer, for watching the register
-    // and the album (live refresh); without it nothing is watched.
-    std::function<QString(const std::string&)> HostPath = {};
+    // The exchangeable installation behind Files and Sound, where the main
+    // window watches the register and the album (live refresh); without it
+    // nothing is watched.
+    CurrentInstallation* Installation = nullptr;
 };
 
 enum class FormCreateOutcome {
@@ -106,7 +107,6 @@ public:
     // that cannot be read whole is tried again a few times before its
     // message; while a dialog or the photo window is open it waits.
     void ReadAgain();
-    bool liveRefresh() const;
 
     // --- What the window shows, read-only ---------------------------------
     const NornData& data() const { return Data; }
@@ -173,6 +173,7 @@ private:
     void Vater1Click();
     void enterParent(ParentKind kind);
     void Aktualisieren1Click();
+    void registerReadAgain(NornData fresh, const RegisterReadOutcome& read);
     void replaceTable(NornData fresh);
     void watchGameFiles();
     void Hilfe2Click();
@@ -201,11 +202,7 @@ private:
     NornPrintCommands printCommands_;
     GedcomExportCommand gedcomExport_;
     CaptionTable captions_;
-    RegisterWatcher* watcher_ = nullptr;
-    // Reading again: the attempts made on a file that ended early or could
-    // not be opened, and the timer of the next attempt.
-    int readAttempts_ = 0;
-    QTimer* readAgainTimer_ = nullptr;
+    LiveRefresh* liveRefresh_ = nullptr;
     KinshipCommands kinship_{Data.NornTable};
 
     // --- Controls, by their design names ----------------------------------

@@ -10,7 +10,9 @@ RegisterWatcher::RegisterWatcher(QObject* parent) : QObject(parent) {
     connect(&settle_, &QTimer::timeout, this, [this] {
         // A replaced file is no longer watched under its name: watch anew.
         rewatch();
-        if (enabled_) {
+        QList<Stamp> now = stamps();
+        if (enabled_ && now != stamps_) {
+            stamps_ = std::move(now);
             emit settled();
         }
     });
@@ -20,13 +22,17 @@ RegisterWatcher::RegisterWatcher(QObject* parent) : QObject(parent) {
 
 void RegisterWatcher::watch(const QStringList& files) {
     files_ = files;
+    stamps_ = stamps();
     rewatch();
 }
 
 void RegisterWatcher::setEnabled(bool enabled) {
     enabled_ = enabled;
-    if (!enabled) {
-        settle_.stop();
+    settle_.stop();
+    // Switched on again, what the game wrote meanwhile is caught up on.
+    if (enabled_) {
+        rewatch();
+        settle_.start();
     }
 }
 
@@ -34,6 +40,17 @@ void RegisterWatcher::changed() {
     if (enabled_) {
         settle_.start();
     }
+}
+
+QList<RegisterWatcher::Stamp> RegisterWatcher::stamps() const {
+    QList<Stamp> stamps;
+    for (const QString& file : files_) {
+        const QFileInfo info(file);
+        stamps.append(info.exists() ? Stamp{true, info.size(), info.lastModified(),
+                                            info.metadataChangeTime()}
+                                    : Stamp{});
+    }
+    return stamps;
 }
 
 void RegisterWatcher::rewatch() {
