@@ -1,22 +1,29 @@
 #include "core/kinship/Kinship.h"
 
+#include "core/kinship/Inbreeding.h"
+
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 
 namespace sippora {
 
-Kinship::Kinship(const std::vector<NornRecord>& NornTable) : pedigree_(NornTable) {
+Kinship::Kinship(const std::vector<NornRecord>& NornTable, std::size_t maxOpenNorns)
+    : pedigree_(NornTable) {
     const std::size_t count = pedigree_.size();
-    inbreeding_.assign(count, 0.0);
     ownVariance_.assign(count, 1.0);
     shareA_.assign(count, 0.0);
     shareB_.assign(count, 0.0);
     seen_.assign(count, 0);
     depthStart_.assign(std::size_t{pedigree_.greatestDepth()} + 2, 0);
 
-    // One walk per couple: full siblings, and every later child of a pair,
-    // take the value worked out for the first.
+    std::optional<std::vector<double>> open = InbreedingOfOpenNorns(pedigree_, maxOpenNorns);
+    const bool fromOpenNorns = open.has_value();
+    inbreeding_ = fromOpenNorns ? std::move(*open) : std::vector<double>(count, 0.0);
+
+    // Else one walk per couple: full siblings, and every later child of a
+    // pair, take the value worked out for the first.
     std::unordered_map<std::uint64_t, double> byCouple;
     for (const std::uint32_t norn : pedigree_.parentsFirst()) {
         const std::uint32_t mother = pedigree_.mother(norn);
@@ -24,7 +31,7 @@ Kinship::Kinship(const std::vector<NornRecord>& NornTable) : pedigree_(NornTable
         const double motherF = mother == Pedigree::NoParent ? -1.0 : inbreeding_[mother];
         const double fatherF = father == Pedigree::NoParent ? -1.0 : inbreeding_[father];
         ownVariance_[norn] = 0.5 - 0.25 * (motherF + fatherF);
-        if (mother == Pedigree::NoParent || father == Pedigree::NoParent)
+        if (fromOpenNorns || mother == Pedigree::NoParent || father == Pedigree::NoParent)
             continue;
         const std::uint64_t couple =
             std::uint64_t{std::min(mother, father)} << 32 | std::max(mother, father);

@@ -3,6 +3,7 @@
 #include "core/data/NornRecord.h"
 #include "core/kinship/Pedigree.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -15,22 +16,28 @@ namespace sippora {
 // a child of a and b has Wright's coefficient of inbreeding F = f(a, b).
 // Founders and norns with an unknown parent have F = 0.
 //
-// Computed by the method of Meuwissen and Luo: with A = L D L' (A twice the
+// The table's coefficients of inbreeding come from the kinships among the
+// norns that still have children to come (core/kinship/Inbreeding.h). The
+// kinship of any two norns is computed by the method of Meuwissen and Luo: with A = L D L' (A twice the
 // kinships, L the share of each ancestor's genes in each norn, D the
 // variance each norn adds of its own), f(a, b) = 1/2 * sum over the common
 // ancestors j of L(a, j) L(b, j) D(j). One such sum walks only the ancestors
 // of a and b, children before parents, and never the paths between them,
-// which grow as 2^generations in inbred worlds. The table's coefficients
-// of inbreeding are filled parents first, one walk per couple (full
-// siblings share theirs).
+// which grow as 2^generations in inbred worlds. Where too many norns have
+// children to come at once, the coefficients of inbreeding are filled that
+// way, too: parents first, one walk per couple (full siblings share theirs).
 //
 // Positions are those of NornTable, counted from 0. The object reads the
 // table only when it is built; build it anew when parent monikers change.
 // Not thread-safe: the walks share scratch space.
 class Kinship {
 public:
+    // The kinships of this many norns with children to come take 64 MB.
+    static constexpr std::size_t DefaultMaxOpenNorns = 2896;
+
     Kinship() = default;
-    explicit Kinship(const std::vector<NornRecord>& NornTable);
+    explicit Kinship(const std::vector<NornRecord>& NornTable,
+                     std::size_t maxOpenNorns = DefaultMaxOpenNorns);
 
     const Pedigree& pedigree() const { return pedigree_; }
 

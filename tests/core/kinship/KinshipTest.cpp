@@ -1,6 +1,7 @@
 #include "core/kinship/Kinship.h"
 
 #include "core/data/FamilyLinking.h"
+#include "core/kinship/Inbreeding.h"
 #include "core/kinship/MateSuggestion.h"
 #include "core/kinship/ReferenceKinship.h"
 #include "core/kinship/Relationships.h"
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -286,9 +288,13 @@ TEST(Kinship, EqualsTheSumOverLinesOfDescentOnGeneratedTables) {
         const std::vector<NornRecord> table = generatedTable(random, 2 + round % 7);
         SCOPED_TRACE("table " + std::to_string(round));
         const Kinship kinship(table);
+        // Every couple summed over its ancestors: what a register with too
+        // many norns open at once falls back to.
+        const Kinship overAncestors(table, 0);
         reference::Kinships expected(table);
         const auto count = static_cast<std::uint32_t>(table.size());
         for (std::uint32_t i = 0; i < count; ++i) {
+            EXPECT_NEAR(overAncestors.inbreeding(i), expected.Inbreeding(int(i)), Tolerance);
             const int mother = expected.parents().mother[i], father = expected.parents().father[i];
             EXPECT_EQ(kinship.pedigree().mother(i),
                       mother == reference::None ? Pedigree::NoParent : std::uint32_t(mother));
@@ -307,6 +313,30 @@ TEST(Kinship, EqualsTheSumOverLinesOfDescentOnGeneratedTables) {
                             Tolerance);
             }
         }
+    }
+}
+
+// Larger tables than the lines of descent can take: the kinships of the open
+// norns against the sums over each couple's ancestors, with every bound on
+// the open norns (too low a bound gives nothing, never a wrong value).
+TEST(Inbreeding, OpenNornsEqualTheSumsOverAncestorsOnLargerTables) {
+    std::mt19937 random(1416);
+    for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE("table " + std::to_string(round));
+        const std::vector<NornRecord> table = generatedTable(random, 20 + 13 * round);
+        const Kinship overAncestors(table, 0);
+        for (const std::size_t maxOpen : {std::size_t{1}, std::size_t{5}, std::size_t{40},
+                                          Kinship::DefaultMaxOpenNorns}) {
+            const std::optional<std::vector<double>> open =
+                InbreedingOfOpenNorns(overAncestors.pedigree(), maxOpen);
+            if (!open)
+                continue;
+            ASSERT_EQ(open->size(), table.size());
+            for (std::uint32_t i = 0; i < table.size(); ++i)
+                EXPECT_NEAR((*open)[i], overAncestors.inbreeding(i), 1e-12) << "norn " << i;
+        }
+        EXPECT_TRUE(InbreedingOfOpenNorns(overAncestors.pedigree(), Kinship::DefaultMaxOpenNorns))
+            << "a small table fits";
     }
 }
 
