@@ -4,6 +4,8 @@
 //   LinkingPasses      LinkParents, LevelSiblings and one LinkGenerations
 //                      (a refresh): the yardstick
 //   InbreedingOfAll    the pedigree and F of every norn (Kinship's build)
+//   PedigreeOnly       the part of it the family page does on the window's
+//                      thread before the rest goes to a worker
 //   RelationshipQuery  every way two norns are related (at most 12, as the
 //                      window lists them) and their coefficient of
 //                      relationship, for the two youngest living norns
@@ -91,6 +93,14 @@ void InbreedingOfAll(benchmark::State& state, const std::string& preset) {
     state.counters["mean_F_pct"] = 100.0 * meanF;
 }
 
+void PedigreeOnly(benchmark::State& state, const std::string& preset) {
+    const World& world = worldOf(preset);
+    for (auto _ : state) {
+        const Pedigree pedigree(world.Linked);
+        benchmark::DoNotOptimize(&pedigree);
+    }
+}
+
 void RelationshipQuery(benchmark::State& state, const std::string& preset) {
     const World& world = worldOf(preset);
     std::size_t ways = 0;
@@ -118,11 +128,14 @@ void MateSuggestion(benchmark::State& state, const std::string& preset) {
 
 BENCHMARK_CAPTURE(LinkingPasses, Huge, std::string("Huge"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(InbreedingOfAll, Huge, std::string("Huge"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PedigreeOnly, Huge, std::string("Huge"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RelationshipQuery, Huge, std::string("Huge"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(MateSuggestion, Huge, std::string("Huge"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LinkingPasses, Lineage99, std::string("Lineage99"))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(InbreedingOfAll, Lineage99, std::string("Lineage99"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PedigreeOnly, Lineage99, std::string("Lineage99"))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RelationshipQuery, Lineage99, std::string("Lineage99"))
     ->Unit(benchmark::kMillisecond);

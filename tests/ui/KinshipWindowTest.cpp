@@ -83,6 +83,7 @@ private slots:
     void commandOpensTheWindowFromMenuAndPopup();
     void showsTheWaysAndAChainNameMakesItsNornCurrent();
     void languageSwitchReTextsTheWindowAndTheInbreedingLine();
+    void inbreedingLineComesWithoutWaitingForIt();
     void mateSuggestionListsTheLeastRelatedFirst();
     void treeMarksRepeatedNornsAndGoesToTheFirst();
     void relationshipWords_data();
@@ -109,8 +110,8 @@ void KinshipWindowTest::commandOpensTheWindowFromMenuAndPopup() {
     QCOMPARE(window->windowTitle(), QString("Verwandtschaft"));
     QCOMPARE(window->findChild<QLabel*>("CurrentName")->text(), QString("Kid"));
     QVERIFY(ResultText(window).contains("Bitte einen zweiten Norn wählen."));
-    // The family page's line for the current norn.
-    QCOMPARE(form.findChild<QLabel*>("Inzucht")->text(), QString("Inzucht: 25,00 %"));
+    // The family page's line for the current norn, once the kinship is there.
+    QTRY_COMPARE(form.findChild<QLabel*>("Inzucht")->text(), QString("Inzucht: 25,00 %"));
 }
 
 void KinshipWindowTest::showsTheWaysAndAChainNameMakesItsNornCurrent() {
@@ -150,6 +151,24 @@ void KinshipWindowTest::languageSwitchReTextsTheWindowAndTheInbreedingLine() {
     QCOMPARE(form.findChild<QLabel*>("Inzucht")->text(), QString("Inbreeding: 25,00 %"));
     form.SwitchLanguage(true);
     QVERIFY(ResultText(window).contains("Sis ist Mutter und Tante von Kid."));
+}
+
+// The family page does not wait for the kinship of the table: the line
+// reads "…" until it is there, then shows F; a refresh starts it anew.
+void KinshipWindowTest::inbreedingLineComesWithoutWaitingForIt() {
+    MainWindowFixture fixture(Inbred);
+    TNornForm& form = fixture.form();
+    form.ShowNorn("Kid");
+    auto* line = form.findChild<QLabel*>("Inzucht");
+    QVERIFY(line->text() == "Inzucht: …" || line->text() == "Inzucht: 25,00 %");
+    QTRY_COMPARE(line->text(), QString("Inzucht: 25,00 %"));
+    form.ShowNorn("Sis");
+    QCOMPARE(line->text(), QString("Inzucht: 0,00 %"));
+    form.ShowNorn("Kid");
+    form.Refresh();
+    QTRY_COMPARE(line->text(), QString("Inzucht: 25,00 %"));
+    form.SwitchLanguage(false);
+    QCOMPARE(line->text(), QString("Inbreeding: 25,00 %"));
 }
 
 void KinshipWindowTest::mateSuggestionListsTheLeastRelatedFirst() {

@@ -6,11 +6,14 @@
 #include <cmath>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 namespace sippora {
 
 Kinship::Kinship(const std::vector<NornRecord>& NornTable, std::size_t maxOpenNorns)
-    : pedigree_(NornTable) {
+    : Kinship(Pedigree(NornTable), maxOpenNorns) {}
+
+Kinship::Kinship(Pedigree pedigree, std::size_t maxOpenNorns) : pedigree_(std::move(pedigree)) {
     const std::size_t count = pedigree_.size();
     ownVariance_.assign(count, 1.0);
     shareA_.assign(count, 0.0);

@@ -38,6 +38,10 @@ public:
     Kinship() = default;
     explicit Kinship(const std::vector<NornRecord>& NornTable,
                      std::size_t maxOpenNorns = DefaultMaxOpenNorns);
+    // From a pedigree made before (it needs only the monikers, so it can be
+    // made from the table where the table lives and the rest worked out
+    // elsewhere).
+    explicit Kinship(Pedigree pedigree, std::size_t maxOpenNorns = DefaultMaxOpenNorns);
 
     const Pedigree& pedigree() const { return pedigree_; }
 

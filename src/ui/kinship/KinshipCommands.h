@@ -5,6 +5,7 @@
 #include "ui/kinship/RelationshipWindow.h"
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <QObject>
 #include <QPointer>
@@ -19,7 +20,15 @@ namespace sippora {
 // needed and dropped when the table changes, the relationship window, and
 // the family page's inbreeding line. The main window tells it what changed
 // (table, current norn, language); it tells the main window which norn the
-// player chose in the relationship window (`nornChosen`).
+// player chose in the relationship window (`nornChosen`) and when the
+// inbreeding line can be shown again (`inbreedingReady`).
+//
+// F of one norn takes the kinships of its whole ancestry, in an old world
+// much of the table, so the family page never waits for it: the first
+// inbreeding line starts the kinship on a worker thread (from the pedigree,
+// made here, so the worker never reads the table) and reads "…" until it is
+// done. The relationship window needs it at once and waits for it under the
+// wait cursor. A table change drops a kinship still being built.
 class KinshipCommands final : public QObject {
     Q_OBJECT
 
@@ -39,17 +48,29 @@ public:
     void openRelationshipWindow(QWidget* parent);
     RelationshipWindow* relationshipWindow() const { return window_; }
 
-    // The family page's line for a norn: "Inzucht: 12,50 %".
+    // The family page's line for a norn: "Inzucht: 12,50 %", or
+    // "Inzucht: …" while the kinship is still being built.
     QString inbreedingLine(std::uint32_t norn);
 
+    // The kinship of the table, waiting for it or building it when needed.
     const Kinship& kinship();
 
 signals:
     void nornChosen(std::uint32_t norn);
+    // The kinship being built for the inbreeding line is there.
+    void inbreedingReady();
 
 private:
+    void startBuilding();
+    void builtInBackground(std::uint64_t tableVersion);
+
     const std::vector<NornRecord>& table_;
     std::unique_ptr<Kinship> kinship_;
+    // The kinship being built on a worker thread for this version of the
+    // table; builds of former versions, let run to their end and dropped.
+    std::future<std::unique_ptr<Kinship>> building_;
+    std::vector<std::future<std::unique_ptr<Kinship>>> dropped_;
+    std::uint64_t tableVersion_ = 0;
     QPointer<RelationshipWindow> window_;
     std::uint32_t current_ = 0;
     bool isGerman_ = true;

@@ -157,6 +157,7 @@ void TNornForm::createControls() {
     connect(NornSheet, &FamilyPage::relationshipChosen, this, &TNornForm::Verwandtschaft1Click);
     connect(&kinship_, &KinshipCommands::nornChosen, this,
             [this](std::uint32_t norn) { ShowFamily(static_cast<std::int32_t>(norn) + 1); });
+    connect(&kinship_, &KinshipCommands::inbreedingReady, this, &TNornForm::showInbreeding);
 
     StammSheet = Named(new QWidget, "StammSheet");
     addPage(StammSheet, Texts::StammSheet);
