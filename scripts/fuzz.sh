@@ -28,10 +28,12 @@ for harness in "${harnesses[@]}"; do
   log="build-fuzz/$harness.log"
   mkdir -p "$corpus" "$findings"
   echo "== $harness: ${seconds} s"
+  seeds=()
+  [ -d "tests/fuzz/corpus/$harness" ] && seeds=("tests/fuzz/corpus/$harness")
   status=0
   "build-fuzz/tests/fuzz/$harness" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -max_len=131072 -print_final_stats=1 -artifact_prefix="$findings/" \
-    "$corpus" "tests/fuzz/corpus/$harness" >"$log" 2>&1 || status=$?
+    "$corpus" "${seeds[@]}" >"$log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units" "$log" || true
   if [ "$status" -ne 0 ]; then
     tail -n 60 "$log" >&2

@@ -15,6 +15,7 @@ packages=(
   gramps
   appstream desktop-file-utils dpkg-dev
   wine64 g++-mingw-w64-x86-64-posix googletest locales
+  clang libclang-rt-14-dev
 )
 
 # The Windows tests run Wine under these locales (their ANSI code pages 1252

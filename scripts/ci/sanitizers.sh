@@ -8,7 +8,7 @@ cd "$(dirname "$0")/../.."
 flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS="$flags -O1" \
-  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DSIPPORA_BENCH=OFF >/dev/null
 cmake --build build-asan --parallel "$(nproc)"
 # Leaks inside the system's libraries (fontconfig, poppler, the Qt plugins)
 # are theirs, not ours: suppressions/lsan.supp lists them.
