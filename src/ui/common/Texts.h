@@ -198,6 +198,10 @@ inline constexpr UiText NotAnInstallation{
     "%1 is neither a Wine prefix nor a folder holding \"The Register\"!"};
 inline constexpr UiText GameFolderSuffix{" (Spielordner)", " (game folder)"};
 
+// History of the norns shown.
+inline constexpr UiText Zurueck1{"&Zurück", "&Back"};
+inline constexpr UiText Vorwaerts1{"V&orwärts", "&Forward"};
+
 // Live refresh.
 inline constexpr UiText LiveRefresh1{"Automatisch a&ktualisieren", "&Live refresh"};
 inline constexpr UiText RegisterReadAgain{"Register um %1 neu gelesen", "Register read again at %1"};

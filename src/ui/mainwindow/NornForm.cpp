@@ -26,6 +26,7 @@
 #include "ui/mainwindow/FamilyPage.h"
 #include "ui/mainwindow/FamilyTreeController.h"
 #include "ui/mainwindow/GenerationPage.h"
+#include "ui/mainwindow/HistoryCommands.h"
 #include "ui/mainwindow/LiveRefresh.h"
 #include "ui/printing/SystemPrinterAccess.h"
 #include "ui/statistics/StatisticsPage.h"
@@ -274,6 +275,10 @@ void TNornForm::createMenus() {
     LiveRefresh1->setCheckable(true);
     LiveRefresh1->setChecked(liveRefresh_->isEnabled());
     connect(LiveRefresh1, &QAction::toggled, liveRefresh_, &LiveRefresh::setEnabled);
+    Ansicht1->addSeparator();
+    history_ = new HistoryCommands(this, addCommand(Ansicht1, "Zurueck1", Texts::Zurueck1, nullptr),
+                                   addCommand(Ansicht1, "Vorwaerts1", Texts::Vorwaerts1, nullptr));
+    connect(history_, &HistoryCommands::nornChosen, this, &TNornForm::showAgain);
     addCommand(Ansicht1, "Verwandtschaft1", Texts::Verwandtschaft1,
                &TNornForm::Verwandtschaft1Click);
 
@@ -427,6 +432,9 @@ void TNornForm::replaceTable(NornData fresh) {
     const int treeScroll = TreeView1->verticalScrollBar()->value();
 
     Data = std::move(fresh);
+    history_->tableChanged([this](const ShownNorn& norn) {
+        return FindNornAgain(Data.NornTable, norn.Moniker, norn.Name).has_value();
+    });
     Data.MaxGeneration = MaxGeneration(Data.NornTable);
     GenSheet->setGenerations();
     // Then as F3: the generations linked once more and the tree built anew.
@@ -458,6 +466,20 @@ void TNornForm::replaceTable(NornData fresh) {
         StatistikPage->ComboChange();
     }
     watchGameFiles();
+}
+
+// A norn from the history: shown as a click in NornList shows it.
+void TNornForm::showAgain(const ShownNorn& norn) {
+    if (const auto index = FindNornAgain(Data.NornTable, norn.Moniker, norn.Name)) {
+        NornSheet->showName(Data.Record(*index).Name);
+        ShowFamily(*index);
+        QWidget* page = PageControl1->currentWidget();
+        if (page == StammSheet && treeController_->hasNodes()) {
+            treeController_->SelectTreeNode(std::string_view(CurrentName));
+        } else if (page == GenSheet) {
+            SyncGenerationPage();
+        }
+    }
 }
 
 void TNornForm::NornTableChanged() {
@@ -524,6 +546,7 @@ void TNornForm::ShowFamily(std::int32_t index) {
     setWindowTitle(Pick(Texts::CaptionPrefix, IsGerman) + FromGameText(r.Name));
     CurrentName = r.Name;
     CurrentMoniker = r.Moniker;
+    history_->shown({CurrentMoniker, CurrentName});
     NornSheet->ShowFamily(CurrentName, familyIndex_.FamilyOf(Data.NornTable, index));
     kinship_.currentChanged(static_cast<std::uint32_t>(index - 1));
     NornSheet->showInbreeding(kinship_.inbreedingLine(static_cast<std::uint32_t>(index - 1)));

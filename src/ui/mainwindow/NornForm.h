@@ -4,6 +4,7 @@
 #include "core/data/ParentKind.h"
 #include "core/data/RegisterReader.h"
 #include "core/family/FamilyIndex.h"
+#include "core/family/NornHistory.h"
 #include "core/photos/Palette.h"
 #include "ui/common/CaptionTable.h"
 #include "ui/gedcom/GedcomExportCommand.h"
@@ -35,6 +36,7 @@ class FamilyPage;
 class FamilyTreeController;
 class GameFiles;
 class GenerationPage;
+class HistoryCommands;
 class HelpViewer;
 class NameListBox;
 class PrinterAccess;
@@ -173,6 +175,7 @@ private:
     void Vater1Click();
     void enterParent(ParentKind kind);
     void Aktualisieren1Click();
+    void showAgain(const ShownNorn& norn);
     void registerReadAgain(NornData fresh, const RegisterReadOutcome& read);
     void replaceTable(NornData fresh);
     void watchGameFiles();
@@ -203,6 +206,7 @@ private:
     GedcomExportCommand gedcomExport_;
     CaptionTable captions_;
     LiveRefresh* liveRefresh_ = nullptr;
+    HistoryCommands* history_ = nullptr;
     KinshipCommands kinship_{Data.NornTable};
 
     // --- Controls, by their design names ----------------------------------
