@@ -205,4 +205,12 @@ void MarkAlbumNorns(GameFiles& files, NornData& data) {
     MarkAlbumNorns(ParseAlbum(*bytes).Names, data.NornTable);
 }
 
+std::string_view NameWithoutAlbumMark(std::string_view name) {
+    if (name.ends_with(AlbumMark))
+        name.remove_suffix(AlbumMark.size());
+    else if (name.size() == NameLength && name.ends_with(' '))
+        name.remove_suffix(1);
+    return name;
+}
+
 } // namespace sippora

@@ -17,6 +17,10 @@ class GameFiles;
 // sign for a deceased person); from then on simply part of the name.
 inline constexpr std::string_view AlbumMark = " +";
 
+// The Name of a norn the album lists, as the register gave it: without the
+// mark, or without the blank that alone fitted where the name was 49 bytes.
+std::string_view NameWithoutAlbumMark(std::string_view name);
+
 enum class AlbumLayout {
     // Nothing to read: size 0, or a count of 0.
     Empty,

@@ -19,16 +19,6 @@ constexpr std::int32_t NoPerson = -1;
 
 enum Role : std::uint8_t { Mother = 1, Father = 2 };
 
-// A Name as the register gave it: the album marks appended " +", cut to
-// NameLength (so a 49-byte name got only the blank).
-std::string_view withoutAlbumMark(std::string_view name) {
-    if (name.ends_with(AlbumMark))
-        name.remove_suffix(AlbumMark.size());
-    else if (name.size() == NameLength && name.ends_with(' '))
-        name.remove_suffix(1);
-    return name;
-}
-
 // GEDCOM reads "/" in a name as the bounds of a surname; norns have none.
 std::string personalName(std::string_view windows1252) {
     std::string name = GedcomText(windows1252);
@@ -255,7 +245,7 @@ GedcomExport WriteGedcom(const NornData& data, const GedcomExportTexts& texts) {
         const NornDetails& details = i < data.Details.size() ? data.Details[i] : none;
         lines.record(xref('I', i), "INDI");
         const std::string name =
-            personalName(details.InAlbum ? withoutAlbumMark(record.Name) : record.Name);
+            personalName(details.InAlbum ? NameWithoutAlbumMark(record.Name) : record.Name);
         if (!name.empty())
             lines.line(1, "NAME", name);
         // Every record carrying a parent's moniker is a mother or father to
