@@ -7,6 +7,7 @@
 #include "ui/printing/PrintoutPainter.h"
 
 #include <QFileInfo>
+#include <QPainter>
 #include <QPrinter>
 
 namespace sippora {
@@ -24,13 +25,44 @@ bool LayoutPrinter::print(QWidget* parent, bool isGerman,
         outcome = PrintoutPainter::paint(*printer, layOut());
     }
     if (outcome == PrintoutPainter::Outcome::Refused) {
-        const QString name = printer->outputFileName().isEmpty()
-                                 ? printer->printerName()
-                                 : QFileInfo(printer->outputFileName()).fileName();
-        dialogs_.ShowError(parent, Pick(Texts::PrintRefused, isGerman).arg(name));
+        reportRefused(parent, isGerman, *printer);
         return false;
     }
     return true;
+}
+
+bool LayoutPrinter::printPicture(QWidget* parent, bool isGerman, const QSizeF& size,
+                                 const std::function<void(QPainter&, const QRectF&)>& paint) {
+    const std::unique_ptr<QPrinter> printer = printers_.defaultPrinter();
+    if (!printer) {
+        dialogs_.ShowError(parent, Pick(Texts::NoPrinter, isGerman));
+        return false;
+    }
+    const WaitCursor busy;
+    printer->setPageOrientation(size.width() > size.height() ? QPageLayout::Landscape
+                                                             : QPageLayout::Portrait);
+    QPainter painter;
+    if (!painter.begin(printer.get())) {
+        reportRefused(parent, isGerman, *printer);
+        return false;
+    }
+    // Qt puts the origin at the printable area's top left corner.
+    const QSizeF page = printer->pageLayout().paintRectPixels(printer->resolution()).size();
+    const QSizeF fitted = size.scaled(page, Qt::KeepAspectRatio);
+    const QRectF target(QPointF((page.width() - fitted.width()) / 2, 0), fitted);
+    paint(painter, target);
+    if (!painter.end()) {
+        reportRefused(parent, isGerman, *printer);
+        return false;
+    }
+    return true;
+}
+
+void LayoutPrinter::reportRefused(QWidget* parent, bool isGerman, const QPrinter& printer) {
+    const QString name = printer.outputFileName().isEmpty()
+                             ? printer.printerName()
+                             : QFileInfo(printer.outputFileName()).fileName();
+    dialogs_.ShowError(parent, Pick(Texts::PrintRefused, isGerman).arg(name));
 }
 
 } // namespace sippora

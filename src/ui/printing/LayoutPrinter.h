@@ -3,7 +3,11 @@
 #include "core/printing/PrintLayout.h"
 
 #include <functional>
+#include <QRectF>
+#include <QSizeF>
 
+class QPainter;
+class QPrinter;
 class QWidget;
 
 namespace sippora {
@@ -24,7 +28,15 @@ public:
     // prints it. True when the job went to the printer.
     bool print(QWidget* parent, bool isGerman, const std::function<PrintLayout()>& layOut);
 
+    // Prints a picture of `size` (any unit) on one page, turned to the
+    // picture's orientation and fitted to the printable area keeping its
+    // proportions: `paint` draws it into the target rectangle it is given.
+    bool printPicture(QWidget* parent, bool isGerman, const QSizeF& size,
+                      const std::function<void(QPainter&, const QRectF& target)>& paint);
+
 private:
+    void reportRefused(QWidget* parent, bool isGerman, const QPrinter& printer);
+
     PrinterAccess& printers_;
     UserDialogs& dialogs_;
 };
