@@ -333,6 +333,41 @@ inline constexpr UiText GedcomNotSaved{
     "Die GEDCOM-Datei konnte nicht als %1 gespeichert werden: %2",
     "The GEDCOM file could not be saved as %1: %2"};
 
+// The pedigree chart (menu Ansicht, its window and its files).
+inline constexpr UiText Ahnentafel1{"&Ahnentafel…", "&Pedigree chart…"};
+inline constexpr UiText PedigreeTitle{"Ahnentafel", "Pedigree chart"};
+inline constexpr UiText PedigreeAncestors{"&Vorfahren:", "&Ancestors:"};
+inline constexpr UiText PedigreeDescendants{"&Nachkommen:", "&Descendants:"};
+// The depth that shows every generation.
+inline constexpr UiText PedigreeAllGenerations{"alle", "all"};
+inline constexpr UiText PedigreeZoomIn{"Vergrößern", "Zoom in"};
+inline constexpr UiText PedigreeZoomOut{"Verkleinern", "Zoom out"};
+inline constexpr UiText PedigreeFit{"&Einpassen", "&Fit"};
+inline constexpr UiText PedigreeSave{"&Speichern…", "&Save…"};
+inline constexpr UiText PedigreePrint{"&Drucken", "&Print"};
+inline constexpr UiText PedigreeClose{"S&chließen", "&Close"};
+inline constexpr UiText PedigreeGeneration{"Generation %1", "Generation %1"};
+inline constexpr UiText PedigreeUnknownParent{"Nicht im Register", "Not in the register"};
+// A box's tip where the norn stands at further places of the chart: %1 the
+// number of places.
+inline constexpr UiText PedigreeRepeated{
+    "Steht %1-mal in der Ahnentafel; die gestrichelten Linien führen hierher.",
+    "Stands %1 times in the chart; the dashed lines lead here."};
+inline constexpr UiText PedigreeHint{
+    "Klick auf einen Norn: zu ihm wechseln. Ziehen: verschieben. Mausrad: Größe.",
+    "Click a norn to go to it. Drag to move, wheel to zoom."};
+inline constexpr UiText PedigreeFileKinds{
+    "SVG-Bild (*.svg);;PNG-Bild (*.png);;PDF-Dokument (*.pdf)",
+    "SVG image (*.svg);;PNG image (*.png);;PDF document (*.pdf)"};
+inline constexpr UiText PedigreeWrongKind{
+    "Die Ahnentafel kann als .svg, .png oder .pdf gespeichert werden.",
+    "The chart can be saved as .svg, .png or .pdf."};
+inline constexpr UiText PedigreeSaved{"Die Ahnentafel wurde als %1 gespeichert.",
+                                      "The pedigree chart was saved as %1."};
+inline constexpr UiText PedigreeNotSaved{
+    "Die Ahnentafel konnte nicht als %1 gespeichert werden: %2",
+    "The pedigree chart could not be saved as %1: %2"};
+
 // Why a file could not be saved (the system's reasons, as the system words
 // them in each language), then the reasons for a failure without the
 // system's error number, by the step that failed.

@@ -159,6 +159,8 @@ void TNornForm::createControls() {
     connect(&kinship_, &KinshipCommands::nornChosen, this,
             [this](std::uint32_t norn) { ShowFamily(static_cast<std::int32_t>(norn) + 1); });
     connect(&kinship_, &KinshipCommands::inbreedingReady, this, &TNornForm::showInbreeding);
+    connect(&pedigree_, &PedigreeCommands::nornChosen, this,
+            [this](std::uint32_t norn) { ShowFamily(static_cast<std::int32_t>(norn) + 1); });
 
     StammSheet = Named(new QWidget, "StammSheet");
     addPage(StammSheet, Texts::StammSheet);
@@ -281,6 +283,7 @@ void TNornForm::createMenus() {
     connect(history_, &HistoryCommands::nornChosen, this, &TNornForm::showAgain);
     addCommand(Ansicht1, "Verwandtschaft1", Texts::Verwandtschaft1,
                &TNornForm::Verwandtschaft1Click);
+    addCommand(Ansicht1, "Ahnentafel1", Texts::Ahnentafel1, &TNornForm::Ahnentafel1Click);
 
     QMenu* Eintragung1 = addTopMenu("Eintragung1", Texts::Eintragung1);
     addCommand(Eintragung1, "Mutter2", Texts::Mutter2, &TNornForm::Mutter1Click);
@@ -485,11 +488,16 @@ void TNornForm::showAgain(const ShownNorn& norn) {
 void TNornForm::NornTableChanged() {
     familyIndex_ = FamilyIndex(Data.NornTable);
     kinship_.tableChanged();
+    pedigree_.tableChanged();
     showInbreeding();
 }
 
 void TNornForm::Verwandtschaft1Click() {
     kinship_.openRelationshipWindow(this);
+}
+
+void TNornForm::Ahnentafel1Click() {
+    pedigree_.openWindow(this);
 }
 
 // The family page's inbreeding line for the current norn.
@@ -549,6 +557,7 @@ void TNornForm::ShowFamily(std::int32_t index) {
     history_->shown({CurrentMoniker, CurrentName});
     NornSheet->ShowFamily(CurrentName, familyIndex_.FamilyOf(Data.NornTable, index));
     kinship_.currentChanged(static_cast<std::uint32_t>(index - 1));
+    pedigree_.currentChanged(static_cast<std::uint32_t>(index - 1));
     NornSheet->showInbreeding(kinship_.inbreedingLine(static_cast<std::uint32_t>(index - 1)));
     SelectCurrentInNornList(CurrentName);
 }
@@ -857,6 +866,7 @@ void TNornForm::languageItemFlipped(QAction* item) {
     ApplyCaptions(IsGerman);
     treeController_->switchLanguage(toGerman ? TreeLanguage::German : TreeLanguage::English);
     kinship_.languageChanged(IsGerman);
+    pedigree_.languageChanged(IsGerman);
     showInbreeding();
     // The chart is drawn again in the new language; with no statistic
     // selected yet it keeps what it shows.

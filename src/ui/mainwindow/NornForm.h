@@ -10,6 +10,7 @@
 #include "ui/gedcom/GedcomExportCommand.h"
 #include "ui/kinship/KinshipCommands.h"
 #include "ui/mainwindow/ParentEntryCommand.h"
+#include "ui/pedigree/PedigreeCommands.h"
 #include "ui/photos/PhotoCommands.h"
 #include "ui/printing/LayoutPrinter.h"
 #include "ui/printing/NornPrintCommands.h"
@@ -158,6 +159,7 @@ private:
     void Generation1Click();
     void Statistik1Click();
     void Verwandtschaft1Click();
+    void Ahnentafel1Click();
     void showInbreeding();
 
     // Commands.
@@ -208,6 +210,8 @@ private:
     LiveRefresh* liveRefresh_ = nullptr;
     HistoryCommands* history_ = nullptr;
     KinshipCommands kinship_{Data.NornTable};
+    PedigreeCommands pedigree_{{Data, [this]() -> const Kinship& { return kinship_.kinship(); },
+                                services_.Dialogs, printer_}};
 
     // --- Controls, by their design names ----------------------------------
     QLabel* AllNorn = nullptr;
