@@ -120,6 +120,7 @@ private slots:
     void commandsAskFirst_data();
     void commandsAskFirst();
     void noPrinterIsReported();
+    void longJobShowsProgressAndCancels();
 
 private:
     std::unique_ptr<QTemporaryDir> folder_;
@@ -279,6 +280,40 @@ void PrintoutTest::noPrinterIsReported() {
     t.commands.Familien1Click();
     QCOMPARE(t.dialogs.texts("error"), QStringList{"No printer is installed!"});
     QVERIFY(!t.dialogs.shown.back().waitCursor);
+}
+
+void PrintoutTest::longJobShowsProgressAndCancels() {
+    // 100 couples print their families on several pages; the bar counts the
+    // families laid out and names the page coming next.
+    CommandsUnderTest t(CoupleLine(100), {});
+    const QString pdf = folder_->filePath("familien.pdf");
+    t.printers.outputFiles = {pdf};
+    t.dialogs.okAnswers = {true};
+    t.commands.Familien1Click();
+    const std::size_t pages = PrintNornFamilies(t.data.NornTable).size();
+    QVERIFY(pages > 3);
+    QCOMPARE(ReadPdfWords(pdf).size(), pages);
+    QCOMPARE(t.dialogs.progressCancelTexts, QStringList{"Abbrechen"});
+    QCOMPARE(t.dialogs.progressSteps.size(), pages);
+    QCOMPARE(t.dialogs.progressSteps[1].label, QStringLiteral("Drucke Seite 3 …"));
+    for (std::size_t i = 0; i < pages; ++i) {
+        QCOMPARE(t.dialogs.progressSteps[i].total, t.data.NornTable.size());
+        QVERIFY(i == 0 || t.dialogs.progressSteps[i].done >= t.dialogs.progressSteps[i - 1].done);
+    }
+    QCOMPARE(t.dialogs.progressSteps.back().done, t.data.NornTable.size());
+
+    // Cancelled after the second page: the job is aborted, nothing more is
+    // laid out and no error is reported.
+    t.isGerman = false;
+    t.dialogs.progressSteps.clear();
+    t.dialogs.cancelAtStep = 2;
+    t.dialogs.okAnswers = {true};
+    t.printers.outputFiles = {folder_->filePath("abgebrochen.pdf")};
+    t.commands.Familien1Click();
+    QCOMPARE(t.dialogs.progressSteps.size(), std::size_t(2));
+    QCOMPARE(t.dialogs.progressSteps[0].label, QStringLiteral("Printing page 2 …"));
+    QCOMPARE(t.dialogs.progressCancelTexts.last(), QStringLiteral("Cancel"));
+    QVERIFY(t.dialogs.texts("error").isEmpty());
 }
 
 QTEST_MAIN(PrintoutTest)

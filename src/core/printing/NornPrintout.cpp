@@ -11,13 +11,22 @@ namespace {
 
 constexpr std::int32_t Columns[] = {PrintColumn1, PrintColumn2, PrintColumn3};
 
-// The state of one print job as the printer sees it: the pages so far, the
-// current line and the font style in use, which carries over a page break.
+// The state of one print job as the printer sees it: the page being filled,
+// the current line and the font style in use, which carries over a page
+// break. A finished page goes to the sink as soon as the next one gets its
+// first text, so the job holds one page at a time.
 class PrintJob {
 public:
-    PrintJob() : pages_(1) {}
+    PrintJob(const PageSink& sink, std::size_t itemsTotal)
+        : sink_(sink), progress_{0, itemsTotal} {}
 
     std::int32_t printLine() const { return printLine_; }
+
+    // The sink cancelled the job; nothing more is laid out.
+    bool cancelled() const { return cancelled_; }
+
+    // One more list entry or family block has been laid out.
+    void itemDone() { ++progress_.itemsDone; }
 
     void setStyle(bool bold, bool underline) {
         bold_ = bold;
@@ -25,7 +34,16 @@ public:
     }
 
     void print(std::int32_t x, std::string text) {
-        pages_.back().lines.push_back(
+        if (pendingBreaks_ > 0) {
+            emitPage(std::move(page_));
+            // Breaks taken without a text between them leave empty pages.
+            for (; pendingBreaks_ > 1; --pendingBreaks_) {
+                emitPage(PrintedPage{});
+            }
+            pendingBreaks_ = 0;
+            page_ = PrintedPage{};
+        }
+        page_.lines.push_back(
             PrintedLine{x, printLine_ * PrintLinePitch, std::move(text), bold_, underline_});
     }
 
@@ -45,25 +63,37 @@ public:
         }
     }
 
-    // A page break taken after the last text leaves a page with nothing on
-    // it; it is dropped instead of coming out of the printer as a blank sheet.
-    PrintLayout finish() && {
-        if (pages_.size() > 1 && pages_.back().lines.empty()) {
-            pages_.pop_back();
+    // Hands over the last page. A page break taken after the last text would
+    // leave a page with nothing on it; it is dropped instead of coming out of
+    // the printer as a blank sheet. True unless the sink cancelled the job.
+    bool finish() {
+        emitPage(std::move(page_));
+        for (; pendingBreaks_ > 1; --pendingBreaks_) {
+            emitPage(PrintedPage{});
         }
-        return std::move(pages_);
+        return !cancelled_;
     }
 
 private:
     void newPage() {
-        pages_.emplace_back();
+        ++pendingBreaks_;
         printLine_ = 1;
     }
 
-    PrintLayout pages_;
+    void emitPage(PrintedPage&& page) {
+        if (!cancelled_ && !sink_(std::move(page), progress_)) {
+            cancelled_ = true;
+        }
+    }
+
+    const PageSink& sink_;
+    PrintProgress progress_;
+    PrintedPage page_;
+    std::size_t pendingBreaks_ = 0;
     std::int32_t printLine_ = 1;
     bool bold_ = false;
     bool underline_ = false;
+    bool cancelled_ = false;
 };
 
 // Places texts three to a row in columns 1, 2, 3, moving to the next line
@@ -98,11 +128,12 @@ void printListSection(PrintJob& job, std::int32_t NornCount,
     job.setStyle(true, false);
     job.print(PrintColumn1, "LISTE ALLER " + std::to_string(NornCount) + " NORNS:");
     job.setStyle(false, false);
-    for (std::size_t i = 0; i < NornListEntries.size(); ++i) {
+    for (std::size_t i = 0; i < NornListEntries.size() && !job.cancelled(); ++i) {
         if (i % 3 == 0) {
             job.NextPrintLine();
         }
         job.print(Columns[i % 3], NornListEntries[i]);
+        job.itemDone();
     }
 }
 
@@ -191,31 +222,54 @@ void printFamilies(PrintJob& job, const std::vector<NornRecord>& NornTable) {
     job.NextPrintLine();
     const PrintedFamilyLookup index(NornTable);
     for (const NornRecord& norn : NornTable) {
+        if (job.cancelled()) {
+            return;
+        }
         printFamilyBlock(job, NornTable, index, norn);
+        job.itemDone();
     }
 }
 
 } // namespace
 
-PrintLayout PrintNornList(std::int32_t NornCount, const std::vector<std::string>& NornListEntries) {
-    PrintJob job;
+bool PrintNornList(std::int32_t NornCount, const std::vector<std::string>& NornListEntries,
+                   const PageSink& sink) {
+    PrintJob job(sink, NornListEntries.size());
     printListSection(job, NornCount, NornListEntries);
-    return std::move(job).finish();
+    return job.finish();
+}
+
+bool PrintNornFamilies(const std::vector<NornRecord>& NornTable, const PageSink& sink) {
+    PrintJob job(sink, NornTable.size());
+    printFamilies(job, NornTable);
+    return job.finish();
+}
+
+bool PrintListAndFamilies(const std::vector<NornRecord>& NornTable,
+                          const std::vector<std::string>& NornListEntries, const PageSink& sink) {
+    PrintJob job(sink, NornListEntries.size() + NornTable.size());
+    printListSection(job, static_cast<std::int32_t>(NornTable.size()), NornListEntries);
+    if (!job.cancelled()) {
+        job.skipEmptyLine();
+        printFamilies(job, NornTable);
+    }
+    return job.finish();
+}
+
+PrintLayout PrintNornList(std::int32_t NornCount, const std::vector<std::string>& NornListEntries) {
+    return CollectPages(
+        [&](const PageSink& sink) { return PrintNornList(NornCount, NornListEntries, sink); });
 }
 
 PrintLayout PrintNornFamilies(const std::vector<NornRecord>& NornTable) {
-    PrintJob job;
-    printFamilies(job, NornTable);
-    return std::move(job).finish();
+    return CollectPages([&](const PageSink& sink) { return PrintNornFamilies(NornTable, sink); });
 }
 
 PrintLayout PrintListAndFamilies(const std::vector<NornRecord>& NornTable,
                                  const std::vector<std::string>& NornListEntries) {
-    PrintJob job;
-    printListSection(job, static_cast<std::int32_t>(NornTable.size()), NornListEntries);
-    job.skipEmptyLine();
-    printFamilies(job, NornTable);
-    return std::move(job).finish();
+    return CollectPages([&](const PageSink& sink) {
+        return PrintListAndFamilies(NornTable, NornListEntries, sink);
+    });
 }
 
 } // namespace sippora

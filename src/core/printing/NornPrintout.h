@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/NornRecord.h"
+#include "core/printing/PageSink.h"
 #include "core/printing/PrintLayout.h"
 
 #include <cstdint>
@@ -42,5 +43,14 @@ PrintLayout PrintNornFamilies(const std::vector<NornRecord>& NornTable);
 // families' heading would come on line 60 or later), then the families.
 PrintLayout PrintListAndFamilies(const std::vector<NornRecord>& NornTable,
                                  const std::vector<std::string>& NornListEntries);
+
+// The same printouts laid out page by page into `sink` (PageSink.h), for jobs
+// too long to hold whole: the pages are those of the functions above, in
+// order. False when the sink cancelled the job.
+bool PrintNornList(std::int32_t NornCount, const std::vector<std::string>& NornListEntries,
+                   const PageSink& sink);
+bool PrintNornFamilies(const std::vector<NornRecord>& NornTable, const PageSink& sink);
+bool PrintListAndFamilies(const std::vector<NornRecord>& NornTable,
+                          const std::vector<std::string>& NornListEntries, const PageSink& sink);
 
 } // namespace sippora

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QTranslator>
 #include <QWindow>
 
@@ -44,6 +45,34 @@ QMessageBox::StandardButton Box(QWidget* parent, QMessageBox::Icon icon, const Q
     StandOver(box, parent);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
+
+// A QProgressDialog that appears after half a second of work. Modal, so that
+// each step lets the window repaint and the cancel button be pressed.
+class ProgressDialog final : public WorkProgress {
+public:
+    ProgressDialog(QWidget* parent, const QString& cancelText) {
+        dialog_.setWindowTitle(Title());
+        dialog_.setCancelButtonText(cancelText);
+        dialog_.setWindowModality(Qt::ApplicationModal);
+        dialog_.setMinimumDuration(500);
+        dialog_.setAutoReset(false);
+        dialog_.setAutoClose(false);
+        StandOver(dialog_, parent);
+    }
+
+    bool advance(std::size_t done, std::size_t total, const QString& label) override {
+        // QProgressDialog counts in int; a job's items always fit, but keep
+        // the bar's scale safe for any count.
+        const double scale = total > 1000000 ? 1000000.0 / static_cast<double>(total) : 1.0;
+        dialog_.setMaximum(static_cast<int>(static_cast<double>(total) * scale));
+        dialog_.setLabelText(label);
+        dialog_.setValue(static_cast<int>(static_cast<double>(done) * scale));
+        return !dialog_.wasCanceled();
+    }
+
+private:
+    QProgressDialog dialog_;
+};
 
 } // namespace
 
@@ -154,6 +183,11 @@ std::optional<QString> QtUserDialogs::AskFolder(QWidget* parent, const QString& 
         return std::nullopt;
     }
     return dialog.selectedFiles().first();
+}
+
+std::unique_ptr<WorkProgress> QtUserDialogs::StartProgress(QWidget* parent,
+                                                           const QString& cancelText) {
+    return std::make_unique<ProgressDialog>(parent, cancelText);
 }
 
 } // namespace sippora

@@ -8,8 +8,8 @@ class QTranslator;
 
 namespace sippora {
 
-// The dialogs of the desktop: QMessageBox, QInputDialog and QFileDialog, all
-// modal, titled with the program's name. Each lives until it is answered,
+// The dialogs of the desktop: QMessageBox, QInputDialog, QFileDialog and
+// QProgressDialog, all modal, titled with the program's name. Each lives until it is answered,
 // whatever happens meanwhile to the window it is shown over. Qt's own texts
 // in them come from Qt's German catalog (Debian: qt6-translations-l10n),
 // installed while the program speaks German; in English Qt's source texts
@@ -34,6 +34,8 @@ public:
                                  const QStringList& items) override;
     std::optional<QString> AskFolder(QWidget* parent, const QString& caption,
                                      const QString& startFolder) override;
+    std::unique_ptr<WorkProgress> StartProgress(QWidget* parent,
+                                                const QString& cancelText) override;
 
 private:
     // Loaded once; installed in the application while the program speaks

@@ -131,6 +131,9 @@ inline constexpr UiText PrintFamilies{"Norn-Familien drucken?", "Print nornfamil
 inline constexpr UiText PrintBoth{"Nornliste und Norn-Familien drucken?",
                                   "Print nornlist and nornfamilies?"};
 // Failed printouts (%1: the printer's name).
+// The progress of a long print job; %1 is the page being printed.
+inline constexpr UiText PrintingPage{"Drucke Seite %1 …", "Printing page %1 …"};
+inline constexpr UiText CancelPrinting{"Abbrechen", "Cancel"};
 inline constexpr UiText NoPrinter{"Es ist kein Drucker eingerichtet!", "No printer is installed!"};
 inline constexpr UiText PrintRefused{"Der Drucker %1 hat den Druckauftrag abgelehnt!",
                                      "The printer %1 refused the print job!"};

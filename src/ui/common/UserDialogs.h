@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <QString>
 #include <QStringList>
@@ -7,6 +9,17 @@
 class QWidget;
 
 namespace sippora {
+
+// The progress of a long piece of work the user may cancel, such as a print
+// job of thousands of pages. It shows only once the work has taken a moment,
+// so short work never flashes it, and it is gone when the object is.
+class WorkProgress {
+public:
+    virtual ~WorkProgress() = default;
+    // Moves the bar to `done` of `total` under `label`; false once the user
+    // has cancelled.
+    virtual bool advance(std::size_t done, std::size_t total, const QString& label) = 0;
+};
 
 // Every message box, question, input and file dialog of the program goes
 // through this interface, handed to each window at construction, so that
@@ -54,6 +67,17 @@ public:
     // An existing folder, browsed from `startFolder`; nothing when cancelled.
     virtual std::optional<QString> AskFolder(QWidget* parent, const QString& caption,
                                              const QString& startFolder) = 0;
+
+    // A progress bar with a cancel button labelled `cancelText`, standing
+    // over `parent` while the work goes on. Doubles that show nothing keep
+    // this one, which never cancels.
+    virtual std::unique_ptr<WorkProgress> StartProgress(QWidget* /*parent*/,
+                                                        const QString& /*cancelText*/) {
+        struct NeverCancelled final : WorkProgress {
+            bool advance(std::size_t, std::size_t, const QString&) override { return true; }
+        };
+        return std::make_unique<NeverCancelled>();
+    }
 };
 
 } // namespace sippora

@@ -14,6 +14,11 @@ namespace sippora {
 
 bool LayoutPrinter::print(QWidget* parent, bool isGerman,
                           const std::function<PrintLayout()>& layOut) {
+    return printPages(parent, isGerman,
+                      [&layOut](const PageSink& sink) { return StreamOf(layOut())(sink); });
+}
+
+bool LayoutPrinter::printPages(QWidget* parent, bool isGerman, const PageStream& pages) {
     const std::unique_ptr<QPrinter> printer = printers_.defaultPrinter();
     if (!printer) {
         dialogs_.ShowError(parent, Pick(Texts::NoPrinter, isGerman));
@@ -22,13 +27,20 @@ bool LayoutPrinter::print(QWidget* parent, bool isGerman,
     PrintoutPainter::Outcome outcome;
     {
         const WaitCursor busy;
-        outcome = PrintoutPainter::paint(*printer, layOut());
+        const std::unique_ptr<WorkProgress> progress =
+            dialogs_.StartProgress(parent, Pick(Texts::CancelPrinting, isGerman));
+        const QString label = Pick(Texts::PrintingPage, isGerman);
+        outcome = PrintoutPainter::paint(
+            *printer, pages, [&](std::size_t pagesPrinted, const PrintProgress& done) {
+                return progress->advance(done.itemsDone, done.itemsTotal,
+                                         label.arg(pagesPrinted + 1));
+            });
     }
     if (outcome == PrintoutPainter::Outcome::Refused) {
         reportRefused(parent, isGerman, *printer);
         return false;
     }
-    return true;
+    return outcome == PrintoutPainter::Outcome::Printed;
 }
 
 bool LayoutPrinter::printPicture(QWidget* parent, bool isGerman, const QSizeF& size,

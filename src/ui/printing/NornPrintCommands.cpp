@@ -16,8 +16,8 @@ void NornPrintCommands::Liste1Click() {
     if (!dialogs_.AskOkCancel(parent_, Pick(Texts::PrintList, isGerman))) {
         return;
     }
-    printer_.print(parent_, isGerman, [this] {
-        return PrintNornList(source_.Data.NornCount(), source_.NornListEntries());
+    printer_.printPages(parent_, isGerman, [this](const PageSink& sink) {
+        return PrintNornList(source_.Data.NornCount(), source_.NornListEntries(), sink);
     });
 }
 
@@ -26,7 +26,9 @@ void NornPrintCommands::Familien1Click() {
     if (!dialogs_.AskOkCancel(parent_, Pick(Texts::PrintFamilies, isGerman))) {
         return;
     }
-    printer_.print(parent_, isGerman, [this] { return PrintNornFamilies(source_.Data.NornTable); });
+    printer_.printPages(parent_, isGerman, [this](const PageSink& sink) {
+        return PrintNornFamilies(source_.Data.NornTable, sink);
+    });
 }
 
 void NornPrintCommands::Beides1Click() {
@@ -34,8 +36,8 @@ void NornPrintCommands::Beides1Click() {
     if (!dialogs_.AskOkCancel(parent_, Pick(Texts::PrintBoth, isGerman))) {
         return;
     }
-    printer_.print(parent_, isGerman, [this] {
-        return PrintListAndFamilies(source_.Data.NornTable, source_.NornListEntries());
+    printer_.printPages(parent_, isGerman, [this](const PageSink& sink) {
+        return PrintListAndFamilies(source_.Data.NornTable, source_.NornListEntries(), sink);
     });
 }
 

@@ -90,26 +90,51 @@ private:
 
 } // namespace
 
-PrintoutPainter::Outcome PrintoutPainter::paint(QPrinter& printer, const PrintLayout& layout) {
+PrintoutPainter::Outcome PrintoutPainter::paint(QPrinter& printer, const PageStream& pages,
+                                                const GoOn& goOn) {
     QPainter painter;
     if (!painter.begin(&printer)) {
         return Outcome::Refused;
     }
     PrintCanvas canvas(painter, printer);
-    bool first = true;
-    for (const PrintedPage& page : layout) {
-        if (!first && !printer.newPage()) {
-            printer.abort();
-            painter.end();
-            return Outcome::Refused;
+    std::size_t pagesPrinted = 0;
+    Outcome stopped = Outcome::Printed;
+    pages([&](PrintedPage&& page, const PrintProgress& progress) {
+        if (pagesPrinted > 0 && !printer.newPage()) {
+            stopped = Outcome::Refused;
+            return false;
         }
-        first = false;
         canvas.SetupPrintPage();
         for (const PrintedLine& line : page.lines) {
             canvas.draw(line);
         }
+        ++pagesPrinted;
+        if (goOn && !goOn(pagesPrinted, progress)) {
+            stopped = Outcome::Cancelled;
+            return false;
+        }
+        return true;
+    });
+    if (stopped != Outcome::Printed) {
+        printer.abort();
+        painter.end();
+        return stopped;
     }
     return painter.end() ? Outcome::Printed : Outcome::Refused;
+}
+
+PrintoutPainter::Outcome PrintoutPainter::paint(QPrinter& printer, const PrintLayout& layout) {
+    return paint(printer,
+                 [&layout](const PageSink& sink) {
+                     for (const PrintedPage& page : layout) {
+                         PrintedPage copy = page;
+                         if (!sink(std::move(copy), PrintProgress{})) {
+                             return false;
+                         }
+                     }
+                     return true;
+                 },
+                 {});
 }
 
 } // namespace sippora

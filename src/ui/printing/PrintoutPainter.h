@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/printing/PageSink.h"
 #include "core/printing/PrintLayout.h"
+
+#include <functional>
 
 class QPrinter;
 
@@ -24,7 +27,16 @@ public:
         // could not be added or the job not finished); what was begun is
         // aborted.
         Refused,
+        // The job was cancelled while it printed; what was begun is aborted.
+        Cancelled,
     };
+
+    // Asked after each page whether to go on; false cancels the job.
+    using GoOn = std::function<bool(std::size_t pagesPrinted, const PrintProgress& progress)>;
+
+    // Paints the pages as the stream lays them out, each one as it comes, so
+    // that only one page of the job is held at a time.
+    static Outcome paint(QPrinter& printer, const PageStream& pages, const GoOn& goOn);
 
     static Outcome paint(QPrinter& printer, const PrintLayout& layout);
 };

@@ -235,5 +235,37 @@ TEST(NornPrintout, MatchesTheLiteralLayoutOnRandomTables) {
     }
 }
 
+TEST(NornPrintout, PagesGoOutOneByOneAndACancelStopsTheLayout) {
+    std::vector<NornRecord> table;
+    for (int i = 0; i < 300; ++i) {
+        table.push_back(norn("N" + std::to_string(i), "m", "Mama", "Papa"));
+    }
+    const std::vector<std::string> entries = numberedNames(300);
+    const PrintLayout whole = PrintListAndFamilies(table, entries);
+    ASSERT_GT(whole.size(), 3u);
+
+    std::vector<PrintProgress> steps;
+    std::size_t received = 0;
+    const auto cancelAfterTwo = [&](PrintedPage&& page, const PrintProgress& progress) {
+        EXPECT_EQ(page, whole[received]);
+        steps.push_back(progress);
+        return ++received < 2;
+    };
+    EXPECT_FALSE(PrintListAndFamilies(table, entries, cancelAfterTwo));
+    EXPECT_EQ(received, 2u);
+    EXPECT_EQ(steps.back().itemsTotal, entries.size() + table.size());
+    EXPECT_LT(steps.back().itemsDone, steps.back().itemsTotal);
+
+    received = 0;
+    steps.clear();
+    EXPECT_TRUE(PrintListAndFamilies(table, entries, [&](PrintedPage&&, const PrintProgress& p) {
+        EXPECT_TRUE(steps.empty() || p.itemsDone >= steps.back().itemsDone);
+        steps.push_back(p);
+        return true;
+    }));
+    EXPECT_EQ(steps.size(), whole.size());
+    EXPECT_EQ(steps.back().itemsDone, steps.back().itemsTotal);
+}
+
 } // namespace
 } // namespace sippora

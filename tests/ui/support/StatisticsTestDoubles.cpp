@@ -144,4 +144,17 @@ NornData CoupleLine(int generations) {
     return data;
 }
 
+std::unique_ptr<WorkProgress> ScriptedDialogs::StartProgress(QWidget*, const QString& cancelText) {
+    progressCancelTexts.push_back(cancelText);
+    struct Recording final : WorkProgress {
+        explicit Recording(ScriptedDialogs& owner) : dialogs(owner) {}
+        bool advance(std::size_t done, std::size_t total, const QString& label) override {
+            dialogs.progressSteps.push_back({label, done, total});
+            return dialogs.progressSteps.size() != dialogs.cancelAtStep;
+        }
+        ScriptedDialogs& dialogs;
+    };
+    return std::make_unique<Recording>(*this);
+}
+
 } // namespace sippora::statstest

@@ -50,6 +50,17 @@ public:
     std::vector<Shown> shown;
     QStringList saveFilters;
     QStringList saveSuffixes;
+    // Every step of the progress bars shown: its label and done of total.
+    struct ProgressStep {
+        QString label;
+        std::size_t done = 0;
+        std::size_t total = 0;
+    };
+    std::vector<ProgressStep> progressSteps;
+    QStringList progressCancelTexts;
+    // The progress step (counted from 1 over all bars) at which the user
+    // cancels; 0: never.
+    std::size_t cancelAtStep = 0;
 
     void ShowMessage(QWidget*, const QString& text) override { record("message", text); }
     void ShowInformation(QWidget*, const QString& text) override { record("information", text); }
@@ -69,6 +80,7 @@ public:
     std::optional<QString> AskFolder(QWidget*, const QString&, const QString&) override {
         return std::nullopt;
     }
+    std::unique_ptr<WorkProgress> StartProgress(QWidget*, const QString& cancelText) override;
 
     // The texts shown of one kind, in order.
     QStringList texts(const QString& kind) const;
