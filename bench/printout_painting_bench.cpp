@@ -47,6 +47,51 @@ void BM_PaintListAndFamilies(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintListAndFamilies)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The same job as the program prints it: laid out page by page while it is
+// painted, on the first `range(0)` norns of the table, so that the time per
+// page and the memory (bench/printing_memory.sh) can be compared across sizes.
+void BM_PaintListAndFamiliesStreamed(benchmark::State& state) {
+    const auto& largest = bench::LinkedLargestTable();
+    const std::vector<NornRecord> table(
+        largest.begin(),
+        largest.begin() + std::min<std::ptrdiff_t>(state.range(0),
+                                                    static_cast<std::ptrdiff_t>(largest.size())));
+    std::vector<std::string> entries;
+    for (const NornRecord& norn : table) {
+        entries.push_back(norn.Name);
+    }
+    QTemporaryDir folder;
+    const QString file = folder.filePath("printout.pdf");
+    std::size_t pages = 0;
+    for (auto _ : state) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        const auto outcome = PrintoutPainter::paint(
+            printer,
+            [&](const PageSink& sink) { return PrintListAndFamilies(table, entries, sink); },
+            [&pages](std::size_t printed, const PrintProgress&) {
+                pages = printed;
+                return true;
+            });
+        if (outcome != PrintoutPainter::Outcome::Printed) {
+            state.SkipWithError("the PDF printer refused the job");
+            return;
+        }
+    }
+    state.counters["pages"] = static_cast<double>(pages);
+    state.counters["ms/page"] = benchmark::Counter(static_cast<double>(pages),
+                                                   benchmark::Counter::kIsIterationInvariantRate |
+                                                       benchmark::Counter::kInvert);
+    state.counters["MB"] = QFileInfo(file).size() / 1e6;
+}
+BENCHMARK(BM_PaintListAndFamiliesStreamed)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Arg(4096)
+    ->Arg(16384)
+    ->Arg(65535);
+
 void BM_PaintStatistics(benchmark::State& state) {
     const auto& table = bench::LinkedLargestTable();
     const std::int32_t highest = bench::HighestGeneration(table);
