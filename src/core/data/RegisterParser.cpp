@@ -1,5 +1,7 @@
 #include "core/data/RegisterParser.h"
 
+#include <algorithm>
+
 namespace sippora {
 
 namespace {
@@ -123,6 +125,9 @@ ParsedRegister ParseScannedLayout(std::span<const std::uint8_t> bytes) {
         result.Truncation = RegisterTruncation{0, 0, 0, bytes.size()};
         return result;
     }
+    // As many entries as the count says, but no more than the file could
+    // hold at the game layout's smallest entry.
+    result.Entries.reserve(std::min<std::size_t>(*count, bytes.size() / 34));
     for (std::uint32_t i = 0; i < *count; ++i) {
         const std::size_t entryOffset = reader.position();
         auto entry = readScannedEntry(reader);

@@ -1,8 +1,7 @@
 #ifndef _WIN32
 
-#include "platform/native/files/SharedFileAccess.h"
-
 #include "platform/native/files/FileSystemCalls.h"
+#include "platform/native/files/SharedFileAccess.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -68,14 +67,17 @@ bool lockWholeFile(int fd, short type) {
     return errno != EAGAIN && errno != EACCES;
 }
 
+// One read of the size the file had when it was opened; a small read after
+// it finds the end, and only a file that grew meanwhile makes the buffer grow.
 std::optional<Bytes> readToEnd(int fd, std::size_t expectedSize) {
     Bytes content(expectedSize);
     std::size_t used = 0;
     for (;;) {
-        if (used == content.size()) {
-            content.resize(content.size() + 64 * 1024); // the file grew
-        }
-        const ssize_t got = ::read(fd, content.data() + used, content.size() - used);
+        std::uint8_t probe[4096];
+        const bool full = used == content.size();
+        std::uint8_t* into = full ? probe : content.data() + used;
+        const std::size_t room = full ? sizeof probe : content.size() - used;
+        const ssize_t got = ::read(fd, into, room);
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
@@ -84,6 +86,10 @@ std::optional<Bytes> readToEnd(int fd, std::size_t expectedSize) {
         }
         if (got == 0) {
             break;
+        }
+        if (full) { // the file grew
+            content.insert(content.end(), probe, probe + got);
+            content.resize(content.capacity());
         }
         used += static_cast<std::size_t>(got);
     }
