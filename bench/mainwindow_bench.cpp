@@ -11,6 +11,8 @@
 //   Search              Enter in NornEdit with a text that only the last
 //                       entry contains, and with one that no entry contains;
 //                       goal: within 100 ms
+//   EnterStatistics     the first entry to the statistics page of a fresh
+//                       window, until painted; goal: within 50 ms
 // bench/startup.sh measures the whole process against the empty register.
 
 #include "core/data/RegisterReader.h"
@@ -25,6 +27,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <string>
 
 namespace sippora {
@@ -112,6 +115,24 @@ void SearchMissing(benchmark::State& state) {
     Search(state, false);
 }
 
+// The first entry to the statistics page of a fresh window, until painted:
+// the counts, the chart's first statistic and its axis.
+void EnterStatisticsHuge(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<Window>(Huge());
+        window->form.repaint();
+        auto* pages = bench::ControlOf<QTabWidget>(window->form, "PageControl1");
+        auto* statistics = bench::ControlOf<QWidget>(window->form, "Statistik");
+        state.ResumeTiming();
+        pages->setCurrentWidget(statistics);
+        window->form.repaint();
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK(ReadRegisterHuge)->Unit(benchmark::kMillisecond);
 BENCHMARK(CreateAndShowEmpty)->Unit(benchmark::kMillisecond);
 BENCHMARK(CreateAndShowHuge)->Unit(benchmark::kMillisecond);
@@ -119,6 +140,7 @@ BENCHMARK(ClickName)->Unit(benchmark::kMillisecond);
 BENCHMARK(SwitchOrder)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchLast)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchMissing)->Unit(benchmark::kMillisecond);
+BENCHMARK(EnterStatisticsHuge)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace sippora

@@ -54,8 +54,8 @@ void BM_PaintListAndFamiliesStreamed(benchmark::State& state) {
     const auto& largest = bench::LinkedLargestTable();
     const std::vector<NornRecord> table(
         largest.begin(),
-        largest.begin() + std::min<std::ptrdiff_t>(state.range(0),
-                                                    static_cast<std::ptrdiff_t>(largest.size())));
+        largest.begin() +
+            std::min<std::ptrdiff_t>(state.range(0), static_cast<std::ptrdiff_t>(largest.size())));
     std::vector<std::string> entries;
     for (const NornRecord& norn : table) {
         entries.push_back(norn.Name);

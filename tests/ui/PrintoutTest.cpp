@@ -308,7 +308,7 @@ void PrintoutTest::longJobShowsProgressAndCancels() {
     t.dialogs.progressSteps.clear();
     t.dialogs.cancelAtStep = 2;
     t.dialogs.okAnswers = {true};
-    t.printers.outputFiles = {folder_->filePath("abgebrochen.pdf")};
+    t.printers.outputFiles.append(folder_->filePath("abgebrochen.pdf"));
     t.commands.Familien1Click();
     QCOMPARE(t.dialogs.progressSteps.size(), std::size_t(2));
     QCOMPARE(t.dialogs.progressSteps[0].label, QStringLiteral("Printing page 2 …"));

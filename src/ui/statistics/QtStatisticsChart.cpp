@@ -155,12 +155,21 @@ void QtStatisticsChart::endData(int /*dataKind*/) {
 
     const bool whole = std::all_of(values.begin(), values.end(),
                                    [](qreal value) { return value == std::floor(value); });
-    const double largest =
-        values.isEmpty() ? 0.0 : *std::max_element(values.begin(), values.end());
+    const double largest = values.isEmpty() ? 0.0 : *std::max_element(values.begin(), values.end());
     const double highest = whole || largest <= 0.0 ? std::max(1.0, largest) : largest;
     const double step = TickStep(highest, whole);
-    values_->setRange(0.0, std::ceil(highest / step) * step);
-    values_->setTickInterval(step);
+    // The axis lays its ticks out again on each change: a larger step goes in
+    // before the larger range and a smaller one after the smaller range, so
+    // the axis never passes through a range with thousands of ticks of the
+    // old step (which took half a second on the largest registers).
+    const double top = std::ceil(highest / step) * step;
+    if (step >= values_->tickInterval()) {
+        values_->setTickInterval(step);
+        values_->setRange(0.0, top);
+    } else {
+        values_->setRange(0.0, top);
+        values_->setTickInterval(step);
+    }
     const int decimals = StepDecimals(step);
     // Fractional tick labels (mean percentages) take the locale's separator.
     chart()->setLocalizeNumbers(decimals > 0);
