@@ -17,5 +17,5 @@ peak() { # the peak resident set in MiB of the benchmark filtered by $1
 }
 echo "baseline (the table only, no printout): $(peak '^$') MiB"
 for n in "${sizes[@]}"; do
-  echo "$n norns, page by page: $(peak "BM_PaintListAndFamiliesStreamed/$n\$") MiB"
+  echo "$n norns, page by page: $(peak "BM_PaintListAndFamiliesStreamed/$n/") MiB"
 done
