@@ -61,12 +61,11 @@ public:
     }
 
     bool advance(std::size_t done, std::size_t total, const QString& label) override {
-        // QProgressDialog counts in int; a job's items always fit, but keep
-        // the bar's scale safe for any count.
-        const double scale = total > 1000000 ? 1000000.0 / static_cast<double>(total) : 1.0;
-        dialog_.setMaximum(static_cast<int>(static_cast<double>(total) * scale));
+        // A job's items are the register's entries and norns, far below
+        // QProgressDialog's int range.
+        dialog_.setMaximum(static_cast<int>(total));
         dialog_.setLabelText(label);
-        dialog_.setValue(static_cast<int>(static_cast<double>(done) * scale));
+        dialog_.setValue(static_cast<int>(done));
         return !dialog_.wasCanceled();
     }
 

@@ -124,17 +124,7 @@ PrintoutPainter::Outcome PrintoutPainter::paint(QPrinter& printer, const PageStr
 }
 
 PrintoutPainter::Outcome PrintoutPainter::paint(QPrinter& printer, const PrintLayout& layout) {
-    return paint(printer,
-                 [&layout](const PageSink& sink) {
-                     for (const PrintedPage& page : layout) {
-                         PrintedPage copy = page;
-                         if (!sink(std::move(copy), PrintProgress{})) {
-                             return false;
-                         }
-                     }
-                     return true;
-                 },
-                 {});
+    return paint(printer, StreamOf(layout), {});
 }
 
 } // namespace sippora
