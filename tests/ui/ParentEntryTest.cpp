@@ -370,6 +370,7 @@ private slots:
     void popupMenuCaptionsFollowTheLanguage();
     void popupMenuOpensOnTheRelationLists();
     void refreshMovesTheNornUnderItsNewMother();
+    void treeFirstReadAfterTheEntryShowsTheOldParents();
     void theNewParentsFamilyPageShowsTheChildAtOnce();
 };
 
@@ -703,6 +704,24 @@ void ParentEntryTest::refreshMovesTheNornUnderItsNewMother() {
     QCOMPARE(ChildTexts(tree, TopLevelNode(tree, "Zoe")), (QStringList{"Kid", "Kid"}));
     QCOMPARE(form.data().Record(1).Generation, 2);
     QVERIFY(form.data().Record(2).IsMother);
+}
+
+// The tree is built when first needed; one first needed after the entry still
+// shows the parents as they were when it was asked for.
+void ParentEntryTest::treeFirstReadAfterTheEntryShowsTheOldParents() {
+    Installation installation;
+    Window window(installation);
+    TNornForm& form = window.form;
+    MainWindowControls ui(form);
+    window.dialogs.textAnswers = {QStringLiteral("zoe")};
+    window.dialogs.yesNoAnswers = {false};
+    ui.Mutter2->trigger();
+    QCOMPARE(form.data().Record(1).MotherName, std::string("Zoe"));
+
+    ui.Stammbaum1->trigger();
+    const QAbstractItemModel* tree = ui.TreeView1->model();
+    QVERIFY(TopLevelNode(tree, "Kid").isValid());
+    QVERIFY(!ChildTexts(tree, TopLevelNode(tree, "Zoe")).contains("Kid"));
 }
 
 void ParentEntryTest::theNewParentsFamilyPageShowsTheChildAtOnce() {

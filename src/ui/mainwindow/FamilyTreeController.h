@@ -19,6 +19,7 @@ namespace sippora {
 // The tree page's operations on TreeView1, for the main window:
 //
 //   FormCreate, Aktualisieren1Click (F3)  -> BuildFamilyTree(NornTable)
+//   before the parent entry changes the table -> buildPendingTree()
 //   PageControl1Change, tree page          -> enterTreePage(NornList's selected entry)
 //   NornListClick on the tree page         -> if hasNodes(): SelectTreeNode(CurrentName)
 //   Deutsch1Click / English1Click, step 5  -> switchLanguage(German / English)
@@ -48,7 +49,12 @@ public:
 
     // Rebuilds the tree from the table; the view shows it collapsed, with
     // nothing selected, and German suffixes until the next language switch.
+    // The work is done when the tree is first needed (the page is shown, a
+    // node is searched, a row is read), from the table as it is then.
     void BuildFamilyTree(const std::vector<NornRecord>& NornTable);
+    // Builds a pending tree from the table as it is now, before the caller
+    // changes the table in place without a rebuild.
+    void buildPendingTree() { model_->buildPending(); }
 
     // Expands every node reached in top-to-bottom order (a node before its
     // children, depth first) while the rows laid out stay within rowBound,

@@ -18,12 +18,36 @@ void FamilyTreeModel::BuildFamilyTree(const std::vector<NornRecord>& NornTable) 
     beginResetModel();
     topSlots_.clear();
     rows_.clear();
-    tree_ = FamilyTree(NornTable);
+    tree_ = FamilyTree();
+    pendingTable_ = &NornTable;
+    pendingSwitches_.clear();
     endResetModel();
+}
+
+void FamilyTreeModel::buildPending() const {
+    if (pendingTable_ == nullptr) {
+        return;
+    }
+    tree_ = FamilyTree(*pendingTable_);
+    pendingTable_ = nullptr;
+    for (const TreeLanguage to : pendingSwitches_) {
+        tree_.switchLanguage(to);
+    }
+    pendingSwitches_.clear();
+}
+
+const FamilyTree& FamilyTreeModel::tree() const {
+    buildPending();
+    return tree_;
 }
 
 void FamilyTreeModel::switchLanguage(TreeLanguage to) {
     german_ = to == TreeLanguage::German;
+    if (pendingTable_ != nullptr) {
+        // Nothing shown yet: the switch is applied after the build.
+        pendingSwitches_.push_back(to);
+        return;
+    }
     tree_.switchLanguage(to);
     // Only rows that were made can be on screen or in a view's caches; each
     // group of siblings that was opened is announced as one range. A list of
@@ -52,7 +76,7 @@ void FamilyTreeModel::switchLanguage(TreeLanguage to) {
 
 std::string FamilyTreeModel::nodeText(const QModelIndex& index) const {
     const Row* row = rowOf(index);
-    return row ? tree_.text(row->node) : std::string();
+    return row ? tree().text(row->node) : std::string();
 }
 
 FamilyTree::RowPath FamilyTreeModel::pathOf(const QModelIndex& index) const {
@@ -65,16 +89,16 @@ FamilyTree::RowPath FamilyTreeModel::pathOf(const QModelIndex& index) const {
 }
 
 bool FamilyTreeModel::appearsAbove(const QModelIndex& index) const {
-    return index.isValid() && tree_.appearsAbove(pathOf(index));
+    return index.isValid() && tree().appearsAbove(pathOf(index));
 }
 
 std::optional<FamilyTree::RowPath>
 FamilyTreeModel::firstOccurrenceOf(const QModelIndex& index) const {
     const Row* row = rowOf(index);
-    if (!row || tree_.norn(row->node) == FamilyTree::NoNorn) {
+    if (!row || tree().norn(row->node) == FamilyTree::NoNorn) {
         return std::nullopt;
     }
-    return tree_.firstOccurrence(tree_.norn(row->node));
+    return tree().firstOccurrence(tree().norn(row->node));
 }
 
 FamilyTreeModel::Row* FamilyTreeModel::rowOf(const QModelIndex& index) const {
@@ -84,7 +108,7 @@ FamilyTreeModel::Row* FamilyTreeModel::rowOf(const QModelIndex& index) const {
 std::vector<FamilyTreeModel::Row*>& FamilyTreeModel::childSlots(Row* parent) const {
     auto& siblings = parent ? parent->children : topSlots_;
     if (siblings.empty()) {
-        siblings.resize(parent ? tree_.childCount(parent->node) : tree_.topLevelCount(), nullptr);
+        siblings.resize(parent ? tree().childCount(parent->node) : tree().topLevelCount(), nullptr);
     }
     return siblings;
 }
@@ -96,8 +120,8 @@ QModelIndex FamilyTreeModel::index(int row, int column, const QModelIndex& paren
     Row* parentRow = rowOf(parent);
     Row*& slot = childSlots(parentRow)[static_cast<std::size_t>(row)];
     if (!slot) {
-        const auto node = parentRow ? tree_.child(parentRow->node, static_cast<std::size_t>(row))
-                                    : tree_.topLevel(static_cast<std::size_t>(row));
+        const auto node = parentRow ? tree().child(parentRow->node, static_cast<std::size_t>(row))
+                                    : tree().topLevel(static_cast<std::size_t>(row));
         slot = &rows_.emplace_back(Row{parentRow, node, row, {}});
     }
     return createIndex(row, 0, slot);
@@ -116,7 +140,7 @@ int FamilyTreeModel::rowCount(const QModelIndex& parent) const {
         return 0;
     }
     const Row* row = rowOf(parent);
-    return static_cast<int>(row ? tree_.childCount(row->node) : tree_.topLevelCount());
+    return static_cast<int>(row ? tree().childCount(row->node) : tree().topLevelCount());
 }
 
 int FamilyTreeModel::columnCount(const QModelIndex&) const {
@@ -134,7 +158,7 @@ QVariant FamilyTreeModel::data(const QModelIndex& index, int role) const {
     }
     switch (role) {
     case Qt::DisplayRole:
-        return QString::fromUtf8(Windows1252ToUtf8(tree_.text(row->node)));
+        return QString::fromUtf8(Windows1252ToUtf8(tree().text(row->node)));
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole:
         return appearsAbove(index) ? QVariant(Pick(Texts::TreeAppearsAbove, german_)) : QVariant();
@@ -153,7 +177,7 @@ Qt::ItemFlags FamilyTreeModel::flags(const QModelIndex& index) const {
         return Qt::NoItemFlags;
     }
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (tree_.childCount(row->node) == 0) {
+    if (tree().childCount(row->node) == 0) {
         flags |= Qt::ItemNeverHasChildren;
     }
     return flags;

@@ -17,6 +17,12 @@ namespace sippora {
 // view has seen is one small object naming its shared node, its parent row
 // and its row number; nothing of a branch is copied per repetition. The rows
 // live until the next build.
+//
+// The tree itself is built when first asked for (its rows, its texts, tree()),
+// not when BuildFamilyTree is called: until then the model holds the table it
+// was handed. A caller that is about to change that table in place and wants
+// the tree to keep showing the table as it was (the parent entry, until F3)
+// calls buildPending() first.
 class FamilyTreeModel : public QAbstractItemModel {
     Q_OBJECT
 
@@ -26,14 +32,17 @@ public:
 
     // BuildFamilyTree: replaces the whole tree (a model reset; attached views
     // stay usable and show it collapsed). German suffixes, whatever the
-    // language: a rebuild forgets earlier language switches.
+    // language: a rebuild forgets earlier language switches. The table must
+    // stay alive, and unchanged until the tree has been built.
     void BuildFamilyTree(const std::vector<NornRecord>& NornTable);
+    // Builds the tree now if a build is pending; nothing otherwise.
+    void buildPending() const;
 
     // The tree texts step of a language switch; shown rows are told that
     // their texts changed, every other row reads translated when shown.
     void switchLanguage(TreeLanguage to);
 
-    const FamilyTree& tree() const { return tree_; }
+    const FamilyTree& tree() const;
 
     // The row's text as shown, in the game's Windows-1252 bytes.
     std::string nodeText(const QModelIndex& index) const;
@@ -66,7 +75,11 @@ private:
     Row* rowOf(const QModelIndex& index) const;
     std::vector<Row*>& childSlots(Row* parent) const;
 
-    FamilyTree tree_;
+    // The table a pending build reads, with the language switches made since
+    // it was handed in; null once built.
+    mutable const std::vector<NornRecord>* pendingTable_ = nullptr;
+    mutable std::vector<TreeLanguage> pendingSwitches_;
+    mutable FamilyTree tree_;
     // Rows are made inside const calls (index() and the like) and stay at
     // their address, which each QModelIndex carries.
     mutable std::deque<Row> rows_;

@@ -815,6 +815,8 @@ void TNornForm::Vater1Click() {
 }
 
 void TNornForm::enterParent(ParentKind kind) {
+    // The tree keeps showing the parents as they were until F3.
+    treeController_->buildPendingTree();
     parentEntry_.run(this, kind, Data, {CurrentName, CurrentMoniker}, IsGerman,
                      [this, kind](const std::string& parentName) {
                          NornTableChanged();
