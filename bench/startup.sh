@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
 # Start-up cost of the real program: from the process's start until the
-# family page of the first norn has been painted, on the sample installation
-# with 65,535 norns side by side with a fresh installation (a 0-byte
-# register). The goal: the large register costs at most 1.5 times the empty
-# one.
+# family page of the first norn has been painted. Three starts are taken in
+# turns, so that a busy machine weighs on all alike:
+#   minimal  a Qt Widgets program that shows one window and quits
+#            (bench/minimal_window.cpp): what any such program costs
+#   empty    the program on a fresh installation (a 0-byte register)
+#   huge     the program on the sample installation with 65,535 norns
+# and two ratios are printed, of wall time and of CPU time (user + system):
+#   huge / empty      goal: at most 1.5
+#   empty / minimal   goal: at most 1.3
+# The exit status is 0 when both wall-time ratios meet their goals.
 #
-# The program runs on the offscreen platform, ends by itself once the page is
-# painted (--quit-when-shown) and writes its messages to the standard error
-# output instead of showing them (--dialogs-to-stderr).
+# The programs run on the offscreen platform. Sippora ends by itself once the
+# page is painted (--quit-when-shown) and writes its messages to the standard
+# error output instead of showing them (--dialogs-to-stderr).
 #
 # usage: bench/startup.sh [build directory, default build] [runs, default 7]
 set -euo pipefail
@@ -15,10 +21,12 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 runs=${2:-7}
 program="$build/src/ui/sippora"
+minimal="$build/bench/minimal_window"
 generator="$build/tools/make-sample-installation"
-for tool in "$program" "$generator"; do
+for tool in "$program" "$minimal" "$generator"; do
   [ -x "$tool" ] || { echo "missing $tool: build first" >&2; exit 2; }
 done
+[ -x /usr/bin/time ] || { echo "missing /usr/bin/time (Debian package time)" >&2; exit 2; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -30,39 +38,67 @@ empty_game=$(game_of "$work/empty")
 : >"$empty_game/The Register"
 : >"$empty_game/Album"
 
-# Milliseconds of one start until the first family page is painted.
-start_ms() {
-  local prefix=$1 runtime
+# One start of the command given; prints "wall-ms cpu-ms".
+run_ms() {
+  local runtime before after cpu
   runtime=$(mktemp -d "$work/runtime.XXXX")
-  local before after
   before=$(date +%s%N)
-  WINEPREFIX="$prefix" XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen \
-    "$program" --quit-when-shown --dialogs-to-stderr 2>"$work/stderr" >/dev/null
+  XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen \
+    /usr/bin/time -f '%U %S' -o "$work/cpu" "$@" 2>"$work/stderr" >/dev/null
   after=$(date +%s%N)
   if grep -qE '^(message|error|information): ' "$work/stderr"; then
     echo "the program reported:" >&2
     cat "$work/stderr" >&2
     exit 1
   fi
-  echo $(((after - before) / 1000000))
+  cpu=$(awk '{ printf "%d", ($1 + $2) * 1000 }' "$work/cpu")
+  echo "$(((after - before) / 1000000)) $cpu"
+}
+
+start_minimal() { run_ms "$minimal"; }
+start_sippora() {
+  WINEPREFIX="$1" run_ms "$program" --quit-when-shown --dialogs-to-stderr
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-# One start of each to warm the file cache, then the measured runs, taken in
-# turns so that a busy machine weighs on both alike.
-start_ms "$work/empty/prefix" >/dev/null
-start_ms "$work/huge/prefix" >/dev/null
-empty_times=()
-huge_times=()
+# One start of each to warm the file cache, then the measured runs in turns.
+start_minimal >/dev/null
+start_sippora "$work/empty/prefix" >/dev/null
+start_sippora "$work/huge/prefix" >/dev/null
+declare -A wall cpu
 for ((i = 0; i < runs; i++)); do
-  empty_times+=("$(start_ms "$work/empty/prefix")")
-  huge_times+=("$(start_ms "$work/huge/prefix")")
+  for what in minimal empty huge; do
+    case $what in
+    minimal) result=$(start_minimal) ;;
+    *) result=$(start_sippora "$work/$what/prefix") ;;
+    esac
+    read -r w c <<<"$result"
+    wall[$what]+="$w "
+    cpu[$what]+="$c "
+  done
 done
-empty=$(printf '%s\n' "${empty_times[@]}" | median)
-huge=$(printf '%s\n' "${huge_times[@]}" | median)
-ratio=$(awk -v h="$huge" -v e="$empty" 'BEGIN { printf "%.2f", h / e }')
-echo "empty register:  ${empty} ms (runs: ${empty_times[*]})"
-echo "65,535 norns:    ${huge} ms (runs: ${huge_times[*]})"
-echo "ratio:           ${ratio} (goal: at most 1.50)"
-awk -v r="$ratio" 'BEGIN { exit !(r <= 1.5) }'
+
+declare -A wall_median cpu_median
+for what in minimal empty huge; do
+  wall_median[$what]=$(printf '%s\n' ${wall[$what]} | median)
+  cpu_median[$what]=$(printf '%s\n' ${cpu[$what]} | median)
+done
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+huge_wall=$(ratio "${wall_median[huge]}" "${wall_median[empty]}")
+huge_cpu=$(ratio "${cpu_median[huge]}" "${cpu_median[empty]}")
+empty_wall=$(ratio "${wall_median[empty]}" "${wall_median[minimal]}")
+empty_cpu=$(ratio "${cpu_median[empty]}" "${cpu_median[minimal]}")
+
+echo "load: $(cut -d' ' -f1-3 /proc/loadavg), $runs runs each, medians in ms"
+printf '%-28s %8s %8s   %s\n' "" wall CPU "wall runs"
+printf '%-28s %8s %8s   %s\n' "minimal Qt window" "${wall_median[minimal]}" \
+  "${cpu_median[minimal]}" "${wall[minimal]}"
+printf '%-28s %8s %8s   %s\n' "empty register" "${wall_median[empty]}" \
+  "${cpu_median[empty]}" "${wall[empty]}"
+printf '%-28s %8s %8s   %s\n' "65,535 norns" "${wall_median[huge]}" \
+  "${cpu_median[huge]}" "${wall[huge]}"
+printf '%-28s %8s %8s   %s\n' "65,535 norns / empty" "$huge_wall" "$huge_cpu" "goal: at most 1.50"
+printf '%-28s %8s %8s   %s\n' "empty / minimal Qt window" "$empty_wall" "$empty_cpu" \
+  "goal: at most 1.30"
+awk -v h="$huge_wall" -v e="$empty_wall" 'BEGIN { exit !(h <= 1.5 && e <= 1.3) }'

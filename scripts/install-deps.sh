@@ -10,7 +10,7 @@ packages=(
   qt6-charts-dev qt6-svg-dev qt6-multimedia-dev libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils imagemagick fonts-liberation fonts-dejavu-core
+  time xvfb xauth x11-utils imagemagick fonts-liberation fonts-dejavu-core
   poppler-utils
   gramps
   appstream desktop-file-utils dpkg-dev

@@ -86,6 +86,9 @@ void MainWindowTest::splashTestsTheGameAndStartsTheSound() {
     QVERIFY(splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(splash->width() >= 319 && splash->height() >= 139);
     QVERIFY(splash->FormCreate());
+    // The sound starts once the main window is up.
+    QVERIFY(sound.playedAsync.empty());
+    splash->StartSound();
     // The sound directory "Sounds\" is relative to the main directory.
     QCOMPARE(sound.playedAsync, std::vector<std::string>{"C:\\Creatures\\Sounds\\MU08.wav"});
     QVERIFY(dialogs.shown.empty());

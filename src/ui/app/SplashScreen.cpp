@@ -71,9 +71,12 @@ bool TSplashScreen::FormCreate() {
         dialogs_.ShowMessage(this, Pick(Texts::GameNotFound, true));
         return false;
     }
+    return true;
+}
+
+void TSplashScreen::StartSound() {
     sound_.PlayAsync(SoundDirectory(files_, files_.ReadGameDirectory("Main Directory")) +
                      "MU08.wav");
-    return true;
 }
 
 void TSplashScreen::Timer1Timer() {

@@ -27,10 +27,14 @@ public:
     TSplashScreen(GameFiles& files, SoundPlayer& sound, UserDialogs& dialogs,
                   QWidget* parent = nullptr);
 
-    // Starts the timer, tests that the game is installed and starts the
-    // start sound. False when the game's registry key is missing: the message
-    // has been shown and the program must end.
+    // Starts the timer and tests that the game is installed. False when the
+    // game's registry key is missing: the message has been shown and the
+    // program must end.
     bool FormCreate();
+    // Starts the start sound; the start sequence calls it once the main
+    // window is up, so that starting the sound system does not hold up the
+    // window's first painting.
+    void StartSound();
 
     QLabel* Image1 = nullptr;
     QFrame* Bevel1 = nullptr;

@@ -4,6 +4,8 @@
 #include "ui/app/SplashScreen.h"
 #include "ui/mainwindow/NornForm.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <QApplication>
 #include <QEvent>
@@ -14,13 +16,21 @@ namespace {
 
 // For the start-up benchmark only: with --quit-when-shown the program ends as soon as the family
 // page has been painted for the first time, so the time from the process's start to its end is the
-// time until the first norn's family can be seen.
+// time until the first norn's family can be seen. It ends there and then, as after a crash: taking
+// the window and the table down, or waiting for work begun in the background, is no part of the
+// start.
 class QuitWhenPainted final : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                qApp,
+                [] {
+                    std::fflush(nullptr);
+                    std::_Exit(ExitNormally);
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }
@@ -57,6 +67,7 @@ int RunStartSequence(const StartServices& services, const ProgramOptions& option
     if (options.German == false) {
         form.SwitchLanguage(false);
     }
+    QTimer::singleShot(0, splash.get(), [start = splash.get()] { start->StartSound(); });
     // The splash stays over the main window until its timer ends it, also
     // where no window manager keeps it on top.
     if (splash->isVisible()) {

@@ -1,6 +1,11 @@
 #include "ui/common/ProgramPictures.h"
 
+#include <algorithm>
+#include <array>
 #include <functional>
+#include <map>
+#include <QCoreApplication>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -126,6 +131,49 @@ void DrawEgg(QPainter& p, QRectF box) {
     }
 }
 
+// The program's icon in the usual sizes, each painted when first asked for
+// (a window system that shows no icons asks for none) and kept.
+class ProgramIconEngine final : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        // The smallest of the icon's sizes that covers the one asked for,
+        // as a QIcon made of pixmaps picks; scaled down when larger.
+        int edge = Edges.back();
+        for (const int available : Edges) {
+            if (available >= std::max(size.width(), size.height())) {
+                edge = available;
+                break;
+            }
+        }
+        QPixmap& painted = painted_[edge];
+        if (painted.isNull()) {
+            painted = ProgramPicture(QSize(edge, edge));
+        }
+        return painted.size() == size ? painted
+                                      : painted.scaled(size, Qt::KeepAspectRatio,
+                                                       Qt::SmoothTransformation);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const int edge : Edges) {
+            sizes.append(QSize(edge, edge));
+        }
+        return sizes;
+    }
+
+    QIconEngine* clone() const override { return new ProgramIconEngine(*this); }
+
+private:
+    static constexpr std::array<int, 7> Edges{16, 24, 32, 48, 64, 128, 256};
+    std::map<int, QPixmap> painted_;
+};
+
 } // namespace
 
 QPixmap ProgramPicture(QSize size, qreal devicePixelRatio) {
@@ -202,11 +250,17 @@ QPixmap HelpGlyph(QSize size, qreal devicePixelRatio) {
 }
 
 QIcon ProgramIcon() {
-    QIcon icon;
-    for (int edge : {16, 24, 32, 48, 64, 128, 256}) {
-        icon.addPixmap(ProgramPicture(QSize(edge, edge)));
+    // One icon for the application's life (its pixmaps go with it); each size
+    // is painted when first asked for.
+    static QIcon* icon = nullptr;
+    if (icon == nullptr) {
+        icon = new QIcon(new ProgramIconEngine);
+        qAddPostRoutine([] {
+            delete icon;
+            icon = nullptr;
+        });
     }
-    return icon;
+    return *icon;
 }
 
 } // namespace sippora

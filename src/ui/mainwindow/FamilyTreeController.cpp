@@ -4,6 +4,7 @@
 #include "ui/common/DesignScale.h"
 #include "ui/common/Texts.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMenu>
@@ -24,11 +25,21 @@ FamilyTreeController::FamilyTreeController(QTreeView* TreeView1, QObject* parent
     // right per level) can be scrolled to instead of being cut off. Measured
     // on the rows on screen and some around them: measuring a thousand rows
     // (Qt's default) made every SelectTreeNode several times slower.
+    // The column is fitted only once the view is shown: a hidden view that
+    // fits its column lays out its rows, which would build the tree at start.
     view_->header()->setStretchLastSection(false);
-    view_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     view_->header()->setResizeContentsPrecision(100);
+    view_->installEventFilter(this);
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view_, &QWidget::customContextMenuRequested, this, &FamilyTreeController::showPopup);
+}
+
+bool FamilyTreeController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view_ && event->type() == QEvent::Show) {
+        view_->removeEventFilter(this);
+        view_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void FamilyTreeController::showPopup(const QPoint& at) {

@@ -93,6 +93,9 @@ signals:
     // The pop-up menu of a repeated row is about to be shown (for tests).
     void firstOccurrenceMenuShown(QMenu* menu);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // Makes the view lay itself out once, when next needed, instead of after
     // every single expand(): with a layout pending, QTreeView only records
