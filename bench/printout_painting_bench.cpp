@@ -107,8 +107,8 @@ void BM_DrawGenerationChart(benchmark::State& state) {
     QtStatisticsChart chart;
     chart.resize(400, 320);
     for (auto _ : state) {
-        DrawStatistic(chart, 0, ComputeStatistics(table, highest),
-                      static_cast<std::int32_t>(table.size()), highest, true);
+        chart.draw(*DrawStatistic(0, ComputeStatistics(table, highest),
+                                  static_cast<std::int32_t>(table.size()), highest, true));
     }
     state.counters["points"] = highest;
 }

@@ -3,16 +3,14 @@
 // selector and chart, and the texts shown later in the language of the moment.
 
 #include "ui/common/NameListBox.h"
-#include "ui/statistics/QtStatisticsChart.h"
 #include "ui/statistics/StatisticsPage.h"
+#include "ui/support/ChartContents.h"
 #include "ui/support/MainWindowControls.h"
 #include "ui/support/MainWindowFixture.h"
 
 #include <map>
 #include <QAbstractButton>
 #include <QAction>
-#include <QBarCategoryAxis>
-#include <QBarSet>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -83,13 +81,18 @@ constexpr int MumRow = 0;
 constexpr int DadRow = 1;
 constexpr int UnknownRow = 2;
 
-QtStatisticsChart& ChartOf(TNornForm& form) {
-    MainWindowControls ui(form);
-    auto* chart = qobject_cast<QtStatisticsChart*>(ui.StatistikPage->Chart);
-    if (chart == nullptr) {
-        qFatal("the statistics page has no Qt chart");
+// What the statistics page's chart holds.
+StatisticChart ChartOf(TNornForm& form) {
+    return statstest::ChartContents(MainWindowControls(form).StatistikPage->Chart);
+}
+
+// The texts under the chart's bars.
+QStringList ChartLabels(TNornForm& form) {
+    QStringList labels;
+    for (const ChartBar& bar : ChartOf(form).Bars) {
+        labels << bar.Label;
     }
-    return *chart;
+    return labels;
 }
 
 } // namespace
@@ -336,15 +339,14 @@ void LanguageTest::chartIsRedrawnWithTheSelectionKept() {
     QComboBox* combo = ui.StatistikPage->Combo;
     combo->setCurrentIndex(5);
     ui.StatistikPage->ComboChange();
-    QtStatisticsChart& chart = ChartOf(form);
-    QCOMPARE(chart.bars()->label(), QStringLiteral("Väter"));
-    const QColor blue = chart.bars()->color();
+    QCOMPARE(ChartOf(form).Legend, QStringLiteral("Väter"));
+    const QColor blue = ChartOf(form).Colour;
 
     SwitchTo(form, false);
     QCOMPARE(combo->currentIndex(), 5);
     QCOMPARE(combo->currentText(), QStringLiteral("Fathers/Gen"));
-    QCOMPARE(chart.bars()->label(), QStringLiteral("Fathers"));
-    QCOMPARE(chart.bars()->color(), blue);
+    QCOMPARE(ChartOf(form).Legend, QStringLiteral("Fathers"));
+    QCOMPARE(ChartOf(form).Colour, blue);
     const QStringList english = {"Norns/Gen",   "Marital Status", "Status",       "Partner f/m",
                                  "Mothers/Gen", "Fathers/Gen",    "Childless/Gen"};
     for (int entry = 0; entry < english.size(); ++entry) {
@@ -354,10 +356,10 @@ void LanguageTest::chartIsRedrawnWithTheSelectionKept() {
     // A statistic with labels of its own: the points are labelled anew.
     combo->setCurrentIndex(1);
     ui.StatistikPage->ComboChange();
-    QCOMPARE(chart.categoryAxis()->categories(), QStringList({"Mothers", "Fathers", "Singles"}));
+    QCOMPARE(ChartLabels(form), QStringList({"Mothers", "Fathers", "Singles"}));
     SwitchTo(form, true);
     QCOMPARE(combo->currentText(), QStringLiteral("Familienstand"));
-    QCOMPARE(chart.categoryAxis()->categories(), QStringList({"Mütter", "Väter", "Singles"}));
+    QCOMPARE(ChartLabels(form), QStringList({"Mütter", "Väter", "Singles"}));
     const QStringList german = {"Norns/Gen",  "Familienstand", "Status",       "Partner w/m",
                                 "Mütter/Gen", "Väter/Gen",     "Kinderlos/Gen"};
     for (int entry = 0; entry < german.size(); ++entry) {
@@ -370,8 +372,7 @@ void LanguageTest::noSelectionStaysNone() {
     TNornForm& form = f.form();
     MainWindowControls ui(form);
     QComboBox* combo = ui.StatistikPage->Combo;
-    QtStatisticsChart& chart = ChartOf(form);
-    const QStringList before = chart.categoryAxis()->categories();
+    const QStringList before = ChartLabels(form);
     QCOMPARE(combo->currentIndex(), -1);
 
     SwitchTo(form, false);
@@ -379,13 +380,13 @@ void LanguageTest::noSelectionStaysNone() {
     QCOMPARE(combo->currentText(), QString());
     QCOMPARE(combo->itemText(1), QStringLiteral("Marital Status"));
     // Nothing was drawn.
-    QCOMPARE(chart.categoryAxis()->categories(), before);
+    QCOMPARE(ChartLabels(form), before);
 
     // Entering the page later draws the first statistic in English.
     ui.Statistik1->trigger();
     QCOMPARE(combo->currentIndex(), 0);
-    QCOMPARE(chart.bars()->label(), QStringLiteral("Norns"));
-    QCOMPARE(chart.categoryAxis()->categories(), QStringList({"1.gen", "2.gen"}));
+    QCOMPARE(ChartOf(form).Legend, QStringLiteral("Norns"));
+    QCOMPARE(ChartLabels(form), QStringList({"1.gen", "2.gen"}));
 }
 
 void LanguageTest::messagesFollowTheLanguageWhenShown() {

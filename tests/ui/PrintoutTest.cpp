@@ -146,8 +146,7 @@ void PrintoutTest::statisticsPageOnPaper() {
     const QString pdf = folder_->filePath("statistik.pdf");
     printers.outputFiles = {pdf};
     LayoutPrinter printer(printers, dialogs);
-    RecordingChart chart;
-    StatisticsPage page({data, [] { return true; }, dialogs, printer}, nullptr, &chart);
+    StatisticsPage page({data, [] { return true; }, dialogs, printer});
     page.OutputStatistics(false, {});
     QVERIFY(dialogs.shown.empty());
 

@@ -1,20 +1,20 @@
-// The statistics chart: what the page sends to the chart for each statistic,
-// in the chart's call order, and what the Qt chart then shows.
+// The statistics chart: the chart value the page makes for each statistic,
+// and what the Qt chart then holds.
 
 #include "ui/printing/LayoutPrinter.h"
 #include "ui/statistics/QtStatisticsChart.h"
 #include "ui/statistics/StatisticDrawing.h"
 #include "ui/statistics/StatisticsPage.h"
+#include "ui/support/ChartContents.h"
 #include "ui/support/PrintTestDoubles.h"
 #include "ui/support/StatisticsPageFixture.h"
 #include "ui/support/StatisticsTestDoubles.h"
 
 #include <QBarCategoryAxis>
-#include <QBarSet>
 #include <QComboBox>
+#include <QFile>
 #include <QGraphicsSimpleTextItem>
 #include <QLineEdit>
-#include <QFile>
 #include <QLocale>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -24,10 +24,12 @@
 using namespace sippora;
 using namespace sippora::statstest;
 
+Q_DECLARE_METATYPE(sippora::StatisticChart)
+
 namespace {
 
 // Every field a different number, so a value taken from the wrong field or
-// put on the wrong point shows.
+// put on the wrong bar shows.
 NornStatistics DistinctStatistics() {
     NornStatistics s;
     s.GenerationTotal = {11, 12, 13};
@@ -45,30 +47,28 @@ NornStatistics DistinctStatistics() {
     return s;
 }
 
-QStringList PerGeneration(const QList<int>& values) {
-    QStringList calls;
+const QColor Green(0, 255, 0);
+const QColor Red(255, 0, 0);
+const QColor Blue(0, 0, 255);
+const QColor Purple(128, 0, 128);
+
+// One bar per generation, labelled "1.gen", "2.gen", ...
+StatisticChart PerGeneration(const QList<double>& values, const QString& legend,
+                             const QColor& colour) {
+    StatisticChart chart{{}, legend, colour};
     for (int i = 0; i < values.size(); ++i) {
-        calls << "serie 0" << QStringLiteral("value %1 %2").arg(i).arg(values[i])
-              << QStringLiteral("label %1 %2.gen").arg(i).arg(i + 1);
+        chart.Bars.push_back({QStringLiteral("%1.gen").arg(i + 1), values[i]});
     }
-    return calls;
+    return chart;
 }
 
-QStringList Categories(const QList<int>& values, const QStringList& labels) {
-    QStringList calls{"serie 0"};
+// The category statistics: green bars with the legend "Norns".
+StatisticChart Categories(const QList<double>& values, const QStringList& labels) {
+    StatisticChart chart{{}, QStringLiteral("Norns"), Green};
     for (int i = 0; i < values.size(); ++i) {
-        calls << QStringLiteral("value %1 %2").arg(i).arg(values[i]);
+        chart.Bars.push_back({labels[i], values[i]});
     }
-    for (int i = 0; i < labels.size(); ++i) {
-        calls << QStringLiteral("label %1 %2").arg(i).arg(labels[i]);
-    }
-    return calls;
-}
-
-QStringList Drawing(int points, const QStringList& body, const QString& legend,
-                    const QString& colour) {
-    return QStringList{QStringLiteral("begin 1 1 %1").arg(points)} + body +
-           QStringList{"legend 0 " + legend, "end 1", "color " + colour, "visible 1"};
+    return chart;
 }
 
 } // namespace
@@ -77,8 +77,8 @@ class StatisticsChartTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void drawsEachStatisticInTheChartsOrder_data();
-    void drawsEachStatisticInTheChartsOrder();
+    void drawsEachStatistic_data();
+    void drawsEachStatistic();
     void ignoresAnIndexOutsideTheStatistics();
 
     void enteringThePageDrawsTheFirstStatistic();
@@ -88,90 +88,77 @@ private slots:
     void meanInbreedingIsDrawnListedAndPrinted();
 
     void qtChartShowsTheLastDataOnly();
-    void qtChartTakesTheColourReference();
+    void qtChartShowsTheValueItIsGiven();
     void qtChartStandsManyLabelsUpright();
     void qtChartShowsFractionalPercentages();
     void pageControlsHaveTheirNamesAndEntries();
 };
 
-void StatisticsChartTest::drawsEachStatisticInTheChartsOrder_data() {
+void StatisticsChartTest::drawsEachStatistic_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<bool>("isGerman");
-    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<StatisticChart>("chart");
 
-    const QString green = "00FF00", red = "0000FF", blue = "FF0000";
     QTest::newRow("0 norns per generation")
-        << 0 << true << Drawing(3, PerGeneration({11, 12, 13}), "Norns", green);
+        << 0 << true << PerGeneration({11, 12, 13}, "Norns", Green);
     QTest::newRow("1 marital status, German")
-        << 1 << true
-        << Drawing(3, Categories({51, 52, 53}, {"Mütter", "Väter", "Singles"}), "Norns", green);
+        << 1 << true << Categories({51, 52, 53}, {"Mütter", "Väter", "Singles"});
     QTest::newRow("1 marital status, English")
-        << 1 << false
-        << Drawing(3, Categories({51, 52, 53}, {"Mothers", "Fathers", "Singles"}), "Norns", green);
+        << 1 << false << Categories({51, 52, 53}, {"Mothers", "Fathers", "Singles"});
     QTest::newRow("2 status, German")
-        << 2 << true
-        << Drawing(3, Categories({20 - 15, 1 + 4, 2 + 8}, {"Single", "1Partner", "mehr P"}),
-                   "Norns", green);
+        << 2 << true << Categories({20 - 15, 1 + 4, 2 + 8}, {"Single", "1Partner", "mehr P"});
     QTest::newRow("2 status, English")
-        << 2 << false
-        << Drawing(3, Categories({5, 5, 10}, {"Single", "1Partner", "more P"}), "Norns", green);
+        << 2 << false << Categories({5, 5, 10}, {"Single", "1Partner", "more P"});
     QTest::newRow("3 partners, German")
-        << 3 << true
-        << Drawing(4, Categories({1, 2, 4, 8}, {"w1P", "w-m", "m1P", "m-m"}), "Norns", green);
+        << 3 << true << Categories({1, 2, 4, 8}, {"w1P", "w-m", "m1P", "m-m"});
     QTest::newRow("3 partners, English")
-        << 3 << false
-        << Drawing(4, Categories({1, 2, 4, 8}, {"f1P", "f-m", "m1P", "m-m"}), "Norns", green);
-    QTest::newRow("4 mothers, German")
-        << 4 << true << Drawing(3, PerGeneration({21, 22, 23}), "Mütter", red);
+        << 3 << false << Categories({1, 2, 4, 8}, {"f1P", "f-m", "m1P", "m-m"});
+    QTest::newRow("4 mothers, German") << 4 << true << PerGeneration({21, 22, 23}, "Mütter", Red);
     QTest::newRow("4 mothers, English")
-        << 4 << false << Drawing(3, PerGeneration({21, 22, 23}), "Mothers", red);
-    QTest::newRow("5 fathers, German")
-        << 5 << true << Drawing(3, PerGeneration({31, 32, 33}), "Väter", blue);
+        << 4 << false << PerGeneration({21, 22, 23}, "Mothers", Red);
+    QTest::newRow("5 fathers, German") << 5 << true << PerGeneration({31, 32, 33}, "Väter", Blue);
     QTest::newRow("5 fathers, English")
-        << 5 << false << Drawing(3, PerGeneration({31, 32, 33}), "Fathers", blue);
-    QTest::newRow("6 childless") << 6 << false
-                                 << Drawing(3, PerGeneration({41, 42, 43}), "Singles", green);
+        << 5 << false << PerGeneration({31, 32, 33}, "Fathers", Blue);
+    QTest::newRow("6 childless") << 6 << false << PerGeneration({41, 42, 43}, "Singles", Green);
 }
 
-void StatisticsChartTest::drawsEachStatisticInTheChartsOrder() {
+void StatisticsChartTest::drawsEachStatistic() {
     QFETCH(int, index);
     QFETCH(bool, isGerman);
-    QFETCH(QStringList, calls);
-    RecordingChart chart;
-    DrawStatistic(chart, index, DistinctStatistics(), 20, 3, isGerman);
-    QCOMPARE(chart.calls, calls);
+    QFETCH(StatisticChart, chart);
+    const std::optional<StatisticChart> drawn =
+        DrawStatistic(index, DistinctStatistics(), 20, 3, isGerman);
+    QVERIFY(drawn);
+    QCOMPARE(*drawn, chart);
 }
 
 void StatisticsChartTest::ignoresAnIndexOutsideTheStatistics() {
-    RecordingChart chart;
     for (const int index : {-1, 8, 100}) {
-        DrawStatistic(chart, index, DistinctStatistics(), 20, 3, true);
+        QVERIFY(!DrawStatistic(index, DistinctStatistics(), 20, 3, true));
     }
-    QVERIFY(chart.calls.isEmpty());
 }
 
 void StatisticsChartTest::enteringThePageDrawsTheFirstStatistic() {
     PageUnderTest t(SmallFamily());
     t.page.Combo->setCurrentIndex(4);
     t.page.ComboChange();
-    t.chart.calls.clear();
+    QCOMPARE(t.shown().Legend, QStringLiteral("Mütter"));
 
     t.page.EnterPage();
     QCOMPARE(t.page.Combo->currentIndex(), 0);
     QCOMPARE(t.page.Combo->currentText(), QStringLiteral("Norns/Gen"));
-    QCOMPARE(t.chart.calls, Drawing(2, PerGeneration({2, 2}), "Norns", "00FF00"));
+    QCOMPARE(t.shown(), PerGeneration({2, 2}, "Norns", Green));
 
-    // One generation only: a single point 1.gen.
+    // One generation only: a single bar 1.gen.
     PageUnderTest one(CoupleLine(1));
     one.page.EnterPage();
-    QCOMPARE(one.chart.calls, Drawing(1, PerGeneration({2}), "Norns", "00FF00"));
+    QCOMPARE(one.shown(), PerGeneration({2}, "Norns", Green));
 }
 
 void StatisticsChartTest::anotherStatisticReplacesAllPoints() {
     PageUnderTest t(CoupleLine(6));
     t.page.EnterPage();
-    QCOMPARE(t.chart.calls.first(), QStringLiteral("begin 1 1 6"));
-    t.chart.calls.clear();
+    QCOMPARE(t.shown().Bars.size(), std::size_t(6));
 
     // The user picks "Partner w/m": the table is counted afresh (the first
     // mother now has a child by a second father), in English now.
@@ -180,39 +167,40 @@ void StatisticsChartTest::anotherStatisticReplacesAllPoints() {
     LinkForTest(t.data);
     t.page.Combo->setCurrentIndex(3);
     emit t.page.Combo->activated(3);
-    QCOMPARE(t.chart.calls,
-             Drawing(4, Categories({4, 1, 5, 0}, {"f1P", "f-m", "m1P", "m-m"}), "Norns", "00FF00"));
+    QCOMPARE(t.shown(), Categories({4, 1, 5, 0}, {"f1P", "f-m", "m1P", "m-m"}));
 }
 
 void StatisticsChartTest::noSelectionLeavesTheChartAlone() {
     PageUnderTest t(SmallFamily());
-    // Before the page is shown nothing is selected.
+    // Before the page is shown nothing is selected, and nothing is drawn.
     QCOMPARE(t.page.Combo->currentIndex(), -1);
     QCOMPARE(t.page.Combo->currentText(), QString());
     t.page.ComboChange();
-    QVERIFY(t.chart.calls.isEmpty());
+    QVERIFY(t.shown().Bars.empty());
 
-    // Typed text that names no entry selects none either.
+    // Typed text that names no entry selects none either: the chart keeps
+    // what it showed, though a drawing now would count another generation.
     t.page.EnterPage();
-    t.chart.calls.clear();
+    const StatisticChart before = t.shown();
+    t.data.NornTable.push_back(StatisticsNorn("Enkel", "ENK1", 3, "KID1", "KID2"));
+    LinkForTest(t.data);
     QTest::keyClicks(t.page.Combo->lineEdit(), "x");
     QCOMPARE(t.page.selectedStatistic(), -1);
-    QVERIFY(t.chart.calls.isEmpty());
+    QCOMPARE(t.shown(), before);
 }
 
 void StatisticsChartTest::languageSwitchRedrawsKeepingTheSelection() {
     PageUnderTest t(SmallFamily());
     t.page.Combo->setCurrentIndex(5);
     t.page.ComboChange();
-    QVERIFY(t.chart.calls.contains("legend 0 Väter"));
-    t.chart.calls.clear();
+    QCOMPARE(t.shown().Legend, QStringLiteral("Väter"));
 
     t.isGerman = false;
     t.page.RetextCombo(false);
     t.page.ComboChange();
     QCOMPARE(t.page.Combo->currentIndex(), 5);
     QCOMPARE(t.page.Combo->currentText(), QStringLiteral("Fathers/Gen"));
-    QCOMPARE(t.chart.calls, Drawing(2, PerGeneration({1, 0}), "Fathers", "FF0000"));
+    QCOMPARE(t.shown(), PerGeneration({1, 0}, "Fathers", Blue));
     const QStringList english{"Norns/Gen",   "Marital Status", "Status",        "Partner f/m",
                               "Mothers/Gen", "Fathers/Gen",    "Childless/Gen", "Inbreeding/Gen"};
     for (int i = 0; i < english.size(); ++i) {
@@ -225,7 +213,7 @@ void StatisticsChartTest::languageSwitchRedrawsKeepingTheSelection() {
     fresh.page.ComboChange();
     QCOMPARE(fresh.page.Combo->currentIndex(), -1);
     QCOMPARE(fresh.page.Combo->currentText(), QString());
-    QVERIFY(fresh.chart.calls.isEmpty());
+    QVERIFY(fresh.shown().Bars.empty());
 }
 
 // A line of couples of full siblings: F is 0, 0, 25 % and 37.5 % in the
@@ -233,16 +221,11 @@ void StatisticsChartTest::languageSwitchRedrawsKeepingTheSelection() {
 void StatisticsChartTest::meanInbreedingIsDrawnListedAndPrinted() {
     QLocale::setDefault(QLocale(QLocale::German));
     PageUnderTest t(CoupleLine(4));
-    QStringList body;
     const QList<double> percent{0.0, 0.0, 25.0, 37.5};
-    for (int i = 0; i < percent.size(); ++i) {
-        body << "serie 0" << QStringLiteral("value %1 %2").arg(i).arg(percent[i])
-             << QStringLiteral("label %1 %2.gen").arg(i).arg(i + 1);
-    }
     QCOMPARE(t.page.Combo->itemText(7), QStringLiteral("Inzucht/Gen"));
     t.page.Combo->setCurrentIndex(7);
     t.page.ComboChange();
-    QCOMPARE(t.chart.calls, Drawing(4, body, "Inzucht F im Mittel (%)", "800080"));
+    QCOMPARE(t.shown(), PerGeneration(percent, "Inzucht F im Mittel (%)", Purple));
 
     QTemporaryDir folder;
     const auto saved = [&](const QString& name) {
@@ -252,17 +235,16 @@ void StatisticsChartTest::meanInbreedingIsDrawnListedAndPrinted() {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
     QVERIFY(saved("de.txt").endsWith("\r\n   \r\nInzucht je Generation (mittleres F):\r\n"
-                                      "1.gen:   F im Mittel 0,00% (von 2 Norns)\r\n"
-                                      "2.gen:   F im Mittel 0,00% (von 2 Norns)\r\n"
-                                      "3.gen:   F im Mittel 25,00% (von 2 Norns)\r\n"
-                                      "4.gen:   F im Mittel 37,50% (von 2 Norns)\r\n"));
+                                     "1.gen:   F im Mittel 0,00% (von 2 Norns)\r\n"
+                                     "2.gen:   F im Mittel 0,00% (von 2 Norns)\r\n"
+                                     "3.gen:   F im Mittel 25,00% (von 2 Norns)\r\n"
+                                     "4.gen:   F im Mittel 37,50% (von 2 Norns)\r\n"));
 
     t.isGerman = false;
     t.page.RetextCombo(false);
-    t.chart.calls.clear();
     t.page.ComboChange();
     QCOMPARE(t.page.Combo->currentText(), QStringLiteral("Inbreeding/Gen"));
-    QCOMPARE(t.chart.calls, Drawing(4, body, "Mean inbreeding F (%)", "800080"));
+    QCOMPARE(t.shown(), PerGeneration(percent, "Mean inbreeding F (%)", Purple));
     QVERIFY(saved("en.txt").endsWith("\r\nInbreeding per generation (mean F):\r\n"
                                      "1.gen:   mean F 0,00% (of 2 Norns)\r\n"
                                      "2.gen:   mean F 0,00% (of 2 Norns)\r\n"
@@ -283,43 +265,31 @@ void StatisticsChartTest::meanInbreedingIsDrawnListedAndPrinted() {
 
 void StatisticsChartTest::qtChartShowsFractionalPercentages() {
     QtStatisticsChart chart;
-    NornStatistics s;
-    s.MeanInbreedingInGeneration = {0.0, 0.0303};
-    DrawStatistic(chart, 7, s, 10, 2, true);
-    QCOMPARE(chart.bars()->at(1), 3.03);
-    const QValueAxis* axis = chart.valueAxis();
+    chart.draw(PerGeneration({0.0, 3.03}, "F", Purple));
+    QCOMPARE(ChartContents(&chart).Bars[1].Value, 3.03);
+    const QValueAxis* axis = ValueAxisOf(&chart);
     QCOMPARE(axis->tickInterval(), 0.5);
     QCOMPARE(axis->max(), 3.5);
     QCOMPARE(axis->labelFormat(), QStringLiteral("%.1f"));
 
     // Counts keep whole ticks.
-    s.GenerationTotal = {3, 4};
-    DrawStatistic(chart, 0, s, 7, 2, true);
+    chart.draw(PerGeneration({3, 4}, "Norns", Green));
     QCOMPARE(axis->labelFormat(), QStringLiteral("%d"));
     QCOMPARE(axis->tickInterval(), 1.0);
 }
 
 void StatisticsChartTest::qtChartShowsTheLastDataOnly() {
     QtStatisticsChart chart;
-    NornStatistics six;
-    six.GenerationTotal = {3, 7, 0, 12, 1, 2};
-    DrawStatistic(chart, 0, six, 25, 6, true);
-    QCOMPARE(chart.bars()->count(), 6);
-    QCOMPARE(chart.categoryAxis()->categories(),
-             QStringList({"1.gen", "2.gen", "3.gen", "4.gen", "5.gen", "6.gen"}));
-    QCOMPARE(chart.bars()->at(3), 12.0);
+    const StatisticChart six = PerGeneration({3, 7, 0, 12, 1, 2}, "Norns", Green);
+    chart.draw(six);
+    QCOMPARE(ChartContents(&chart), six);
 
-    DrawStatistic(chart, 3, DistinctStatistics(), 20, 3, false);
-    QCOMPARE(chart.bars()->count(), 4);
-    QCOMPARE(chart.categoryAxis()->categories(), QStringList({"f1P", "f-m", "m1P", "m-m"}));
-    for (int i = 0; i < 4; ++i) {
-        QCOMPARE(chart.bars()->at(i), double(1 << i));
-    }
-    QCOMPARE(chart.bars()->label(), QStringLiteral("Norns"));
-    QVERIFY(!chart.isHidden());
+    const StatisticChart four = Categories({1, 2, 4, 8}, {"f1P", "f-m", "m1P", "m-m"});
+    chart.draw(four);
+    QCOMPARE(ChartContents(&chart), four);
 
     // Whole-number ticks from 0 that reach the highest bar.
-    const QValueAxis* axis = chart.valueAxis();
+    const QValueAxis* axis = ValueAxisOf(&chart);
     QCOMPARE(axis->min(), 0.0);
     QVERIFY(axis->max() >= 8.0);
     QCOMPARE(axis->tickInterval(), std::round(axis->tickInterval()));
@@ -327,13 +297,16 @@ void StatisticsChartTest::qtChartShowsTheLastDataOnly() {
     QCOMPARE(axis->labelFormat(), QStringLiteral("%d"));
 }
 
-void StatisticsChartTest::qtChartTakesTheColourReference() {
+// Labels, heights, legend and colour arrive as given; equal labels stay
+// apart as bars of their own instead of merging into one category.
+void StatisticsChartTest::qtChartShowsTheValueItIsGiven() {
     QtStatisticsChart chart;
-    chart.setThisSerie(0);
-    chart.setThisColor(RgbColorRef(255, 0, 0));
-    QCOMPARE(chart.bars()->color(), QColor(255, 0, 0));
-    chart.setThisColor(0x00C08040u); // blue C0, green 80, red 40
-    QCOMPARE(chart.bars()->color(), QColor(0x40, 0x80, 0xC0));
+    const StatisticChart given{{{"Single", 5}, {"1Partner", 3}, {"Single", 2}, {"Single", 0.5}},
+                               QStringLiteral("Ledig"),
+                               QColor(0x40, 0x80, 0xC0)};
+    chart.draw(given);
+    QCOMPARE(ChartContents(&chart), given);
+    QCOMPARE(CategoryAxisOf(&chart)->count(), 4);
 }
 
 void StatisticsChartTest::pageControlsHaveTheirNamesAndEntries() {
@@ -385,16 +358,14 @@ void StatisticsChartTest::qtChartStandsManyLabelsUpright() {
         return texts;
     };
 
-    NornStatistics twenty;
-    twenty.GenerationTotal.assign(20, 1);
-    DrawStatistic(chart, 0, twenty, 20, 20, true);
+    chart.draw(PerGeneration(QList<double>(20, 1.0), "Norns", Green));
     const QStringList texts = uprightTexts();
     QCOMPARE(texts.size(), 20);
     QCOMPARE(texts.front(), QStringLiteral("^1.gen"));
     QCOMPARE(texts.back(), QStringLiteral("^20.gen"));
-    QCOMPARE(chart.categoryAxis()->labelsColor().alpha(), 0);
+    QCOMPARE(CategoryAxisOf(&chart)->labelsColor().alpha(), 0);
 
-    DrawStatistic(chart, 1, DistinctStatistics(), 20, 20, true);
+    chart.draw(Categories({51, 52, 53}, {"Mütter", "Väter", "Singles"}));
     QVERIFY(uprightTexts().isEmpty());
-    QCOMPARE(chart.categoryAxis()->labelsColor().alpha(), 255);
+    QCOMPARE(CategoryAxisOf(&chart)->labelsColor().alpha(), 255);
 }

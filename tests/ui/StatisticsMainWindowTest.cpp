@@ -3,8 +3,8 @@
 // hooks the language switch uses.
 
 #include "ui/common/NameListBox.h"
-#include "ui/statistics/QtStatisticsChart.h"
 #include "ui/statistics/StatisticsPage.h"
+#include "ui/support/ChartContents.h"
 #include "ui/support/MainWindowControls.h"
 #include "ui/support/MainWindowFixture.h"
 #include "ui/support/PrintTestDoubles.h"
@@ -12,8 +12,6 @@
 
 #include <memory>
 #include <QAction>
-#include <QBarCategoryAxis>
-#include <QBarSet>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -47,8 +45,9 @@ struct WindowUnderTest {
         form->show();
     }
 
-    QtStatisticsChart* chart() const {
-        return qobject_cast<QtStatisticsChart*>(MainWindowControls(*form).StatistikPage->Chart);
+    // What the page's chart holds.
+    StatisticChart shown() const {
+        return statstest::ChartContents(MainWindowControls(*form).StatistikPage->Chart);
     }
 
     FakeGameFiles files;
@@ -94,20 +93,21 @@ void StatisticsMainWindowTest::enteringThePageDrawsTheFirstStatisticAgain() {
     ui.Statistik1->trigger();
     QCOMPARE(ui.PageControl1->currentWidget(), ui.Statistik);
     QCOMPARE(ui.StatistikPage->Combo->currentIndex(), 0);
-    QCOMPARE(t.chart()->categoryAxis()->categories(), QStringList({"1.gen", "2.gen", "3.gen"}));
-    QCOMPARE(t.chart()->bars()->at(1), 2.0);
+    QCOMPARE(
+        t.shown(),
+        (StatisticChart{{{"1.gen", 2}, {"2.gen", 2}, {"3.gen", 1}}, "Norns", QColor(0, 255, 0)}));
 
     // The user picks the mothers; leaving and coming back by the tab shows
     // the norns per generation again.
     ui.StatistikPage->Combo->setCurrentIndex(4);
     emit ui.StatistikPage->Combo->activated(4);
-    QCOMPARE(t.chart()->bars()->label(), QStringLiteral("Mütter"));
-    QCOMPARE(t.chart()->bars()->color(), QColor(255, 0, 0));
+    QCOMPARE(t.shown().Legend, QStringLiteral("Mütter"));
+    QCOMPARE(t.shown().Colour, QColor(255, 0, 0));
     ui.NornFamilie1->trigger();
     ui.PageControl1->setCurrentWidget(ui.Statistik);
     QCOMPARE(ui.StatistikPage->Combo->currentIndex(), 0);
-    QCOMPARE(t.chart()->bars()->label(), QStringLiteral("Norns"));
-    QCOMPARE(t.chart()->bars()->color(), QColor(0, 255, 0));
+    QCOMPARE(t.shown().Legend, QStringLiteral("Norns"));
+    QCOMPARE(t.shown().Colour, QColor(0, 255, 0));
 }
 
 void StatisticsMainWindowTest::languageHooksRetextAndRedraw() {
@@ -117,15 +117,15 @@ void StatisticsMainWindowTest::languageHooksRetextAndRedraw() {
     ui.Statistik1->trigger();
     ui.StatistikPage->Combo->setCurrentIndex(5);
     ui.StatistikPage->ComboChange();
-    QCOMPARE(t.chart()->bars()->label(), QStringLiteral("Väter"));
+    QCOMPARE(t.shown().Legend, QStringLiteral("Väter"));
 
     // What the language switch does: captions, the selector's texts, redraw.
     form.SwitchLanguage(false);
     QCOMPARE(ui.StatistikPage->Speichern->text(), QStringLiteral("&Save"));
     QCOMPARE(ui.StatistikPage->Drucken->text(), QStringLiteral("&Print"));
     QCOMPARE(ui.StatistikPage->Combo->currentText(), QStringLiteral("Fathers/Gen"));
-    QCOMPARE(t.chart()->bars()->label(), QStringLiteral("Fathers"));
-    QCOMPARE(t.chart()->bars()->color(), QColor(0, 0, 255));
+    QCOMPARE(t.shown().Legend, QStringLiteral("Fathers"));
+    QCOMPARE(t.shown().Colour, QColor(0, 0, 255));
 }
 
 void StatisticsMainWindowTest::printCommandsAreWired() {

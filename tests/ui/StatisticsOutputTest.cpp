@@ -220,7 +220,7 @@ void StatisticsOutputTest::asksBeforePrinting() {
     QCOMPARE(t.printers.handedOut, answer ? 1 : 0);
     QCOMPARE(QFile::exists(pdf), answer);
     QVERIFY(t.dialogs.texts("error").isEmpty());
-    QVERIFY(t.chart.calls.isEmpty());
+    QVERIFY(t.shown().Bars.empty());
 }
 
 void StatisticsOutputTest::reportsAMissingOrRefusingPrinter() {

@@ -103,52 +103,29 @@ void QtStatisticsChart::placeUprightLabels() {
     }
 }
 
-void QtStatisticsChart::beginData(int /*dataKind*/, int /*seriesCount*/, int pointCount) {
-    const auto count = static_cast<std::size_t>(std::max(pointCount, 0));
-    pendingValues_.assign(count, 0.0);
-    pendingLabels_ = QStringList(static_cast<qsizetype>(count), QString());
-    pendingLegend_.clear();
-}
-
-void QtStatisticsChart::setValue(int point, double value) {
-    if (thisSerie_ == 0 && point >= 0 && static_cast<std::size_t>(point) < pendingValues_.size()) {
-        pendingValues_[static_cast<std::size_t>(point)] = value;
-    }
-}
-
-void QtStatisticsChart::setLabel(int point, const QString& label) {
-    if (point >= 0 && point < pendingLabels_.size()) {
-        pendingLabels_[point] = label;
-    }
-}
-
-void QtStatisticsChart::setLegend(int series, const QString& legend) {
-    if (series == 0) {
-        pendingLegend_ = legend;
-    }
-}
-
-void QtStatisticsChart::endData(int /*dataKind*/) {
+void QtStatisticsChart::draw(const StatisticChart& shown) {
     // A category axis needs distinct texts; two equal labels would merge
     // their bars into one category, so a repeated label gets invisible
     // padding (zero-width spaces) to stay apart.
     QStringList shownLabels;
     QSet<QString> taken;
-    shownLabels.reserve(pendingLabels_.size());
-    taken.reserve(pendingLabels_.size());
-    for (const QString& label : pendingLabels_) {
-        QString shown = label;
-        while (taken.contains(shown)) {
-            shown += QChar(0x200B);
+    QList<qreal> values;
+    shownLabels.reserve(static_cast<qsizetype>(shown.Bars.size()));
+    taken.reserve(static_cast<qsizetype>(shown.Bars.size()));
+    values.reserve(static_cast<qsizetype>(shown.Bars.size()));
+    for (const ChartBar& bar : shown.Bars) {
+        QString label = bar.Label;
+        while (taken.contains(label)) {
+            label += QChar(0x200B);
         }
-        taken.insert(shown);
-        shownLabels.append(shown);
+        taken.insert(label);
+        shownLabels.append(label);
+        values.append(bar.Value);
     }
 
-    QList<qreal> values(pendingValues_.begin(), pendingValues_.end());
     bars_->remove(0, bars_->count());
     bars_->append(values);
-    bars_->setLabel(pendingLegend_);
+    bars_->setLabel(shown.Legend);
     categories_->setCategories(shownLabels);
     shownLabels_ = shownLabels;
     placeUprightLabels();
@@ -175,22 +152,7 @@ void QtStatisticsChart::endData(int /*dataKind*/) {
     chart()->setLocalizeNumbers(decimals > 0);
     values_->setLabelFormat(decimals == 0 ? QStringLiteral("%d")
                                           : QStringLiteral("%.%1f").arg(decimals));
-}
-
-void QtStatisticsChart::setThisSerie(int series) {
-    thisSerie_ = series;
-}
-
-void QtStatisticsChart::setThisColor(std::uint32_t colorRef) {
-    if (thisSerie_ == 0) {
-        bars_->setColor(QColor(static_cast<int>(colorRef & 0xFF),
-                               static_cast<int>((colorRef >> 8) & 0xFF),
-                               static_cast<int>((colorRef >> 16) & 0xFF)));
-    }
-}
-
-void QtStatisticsChart::setChartVisible(bool visible) {
-    setVisible(visible);
+    bars_->setColor(shown.Colour);
 }
 
 } // namespace sippora

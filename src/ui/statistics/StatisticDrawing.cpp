@@ -1,77 +1,64 @@
 #include "ui/statistics/StatisticDrawing.h"
 
 #include "ui/common/Texts.h"
-#include "ui/statistics/StatisticsChart.h"
 
+#include <algorithm>
 #include <array>
-#include <QString>
-#include <vector>
+#include <initializer_list>
 
 namespace sippora {
 namespace {
 
-constexpr int ValuesData = 1;
-constexpr std::uint32_t Green = RgbColorRef(0, 255, 0);
-constexpr std::uint32_t Red = RgbColorRef(255, 0, 0);
-constexpr std::uint32_t Blue = RgbColorRef(0, 0, 255);
-constexpr std::uint32_t Purple = RgbColorRef(128, 0, 128);
+const QColor Green(0, 255, 0);
+const QColor Red(255, 0, 0);
+const QColor Blue(0, 0, 255);
+const QColor Purple(128, 0, 128);
 
 struct GenerationStatistic {
     const std::vector<std::int32_t> NornStatistics::*counts;
     const UiText& legend;
-    std::uint32_t colour;
+    const QColor& colour;
 };
 
 template <typename Value>
-void DrawGenerations(StatisticsChart& chart, const std::vector<Value>& values,
-                     std::int32_t MaxGeneration, double scale = 1.0) {
+std::vector<ChartBar> GenerationBars(const std::vector<Value>& values, std::int32_t MaxGeneration,
+                                     double scale = 1.0) {
+    std::vector<ChartBar> bars;
+    bars.reserve(static_cast<std::size_t>(std::max(MaxGeneration, 0)));
     for (std::int32_t i = 0; i < MaxGeneration; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        chart.setThisSerie(0);
-        chart.setValue(i, at < values.size() ? scale * static_cast<double>(values[at]) : 0.0);
-        chart.setLabel(i, QString::number(i + 1) + QStringLiteral(".gen"));
+        bars.push_back({QString::number(i + 1) + QStringLiteral(".gen"),
+                        at < values.size() ? scale * static_cast<double>(values[at]) : 0.0});
     }
+    return bars;
 }
 
-void DrawCategories(StatisticsChart& chart, const std::vector<std::int32_t>& values,
-                    const std::vector<QString>& labels) {
-    chart.setThisSerie(0);
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        chart.setValue(static_cast<int>(i), values[i]);
+std::vector<ChartBar> CategoryBars(std::initializer_list<std::int32_t> values,
+                                   std::initializer_list<UiText> labels, bool isGerman) {
+    std::vector<ChartBar> bars;
+    auto label = labels.begin();
+    for (const std::int32_t value : values) {
+        bars.push_back({Pick(*label++, isGerman), static_cast<double>(value)});
     }
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        chart.setLabel(static_cast<int>(i), labels[i]);
-    }
-}
-
-std::vector<QString> Labels(std::initializer_list<UiText> texts, bool isGerman) {
-    std::vector<QString> labels;
-    for (const UiText& text : texts) {
-        labels.push_back(Pick(text, isGerman));
-    }
-    return labels;
+    return bars;
 }
 
 } // namespace
 
-void DrawStatistic(StatisticsChart& chart, int index, const NornStatistics& statistics,
-                   std::int32_t NornCount, std::int32_t MaxGeneration, bool isGerman) {
+std::optional<StatisticChart> DrawStatistic(int index, const NornStatistics& statistics,
+                                            std::int32_t NornCount, std::int32_t MaxGeneration,
+                                            bool isGerman) {
     if (index < 0 || index >= StatisticsKinds) {
-        return;
+        return std::nullopt;
     }
     using namespace Texts;
     const NornStatistics& s = statistics;
-    const bool byGeneration = index == 0 || index >= 4;
-    const int pointCount = byGeneration ? std::max(MaxGeneration, 0) : (index == 3 ? 4 : 3);
-    chart.beginData(ValuesData, 1, pointCount);
-
-    const UiText* legend = &ChartNorns;
-    std::uint32_t colour = Green;
+    StatisticChart chart{{}, Pick(ChartNorns, isGerman), Green};
     if (index == InbreedingStatistic) {
-        DrawGenerations(chart, s.MeanInbreedingInGeneration, MaxGeneration, 100.0);
-        legend = &ChartInbreeding;
-        colour = Purple;
-    } else if (byGeneration) {
+        chart.Bars = GenerationBars(s.MeanInbreedingInGeneration, MaxGeneration, 100.0);
+        chart.Legend = Pick(ChartInbreeding, isGerman);
+        chart.Colour = Purple;
+    } else if (index == 0 || index >= 4) {
         static const std::array<GenerationStatistic, 4> generationStatistics{{
             {&NornStatistics::GenerationTotal, ChartNorns, Green},
             {&NornStatistics::MothersInGeneration, ChartMothers, Red},
@@ -79,29 +66,24 @@ void DrawStatistic(StatisticsChart& chart, int index, const NornStatistics& stat
             {&NornStatistics::SinglesInGeneration, ChartSingles, Green},
         }};
         const GenerationStatistic& drawn = generationStatistics[index == 0 ? 0 : index - 3];
-        DrawGenerations(chart, s.*drawn.counts, MaxGeneration);
-        legend = &drawn.legend;
-        colour = drawn.colour;
+        chart.Bars = GenerationBars(s.*drawn.counts, MaxGeneration);
+        chart.Legend = Pick(drawn.legend, isGerman);
+        chart.Colour = drawn.colour;
     } else if (index == 1) {
-        DrawCategories(chart, {s.MotherTotal, s.FatherTotal, s.SingleTotal},
-                       Labels({ChartMothers, ChartFathers, ChartSingles}, isGerman));
+        chart.Bars = CategoryBars({s.MotherTotal, s.FatherTotal, s.SingleTotal},
+                                  {ChartMothers, ChartFathers, ChartSingles}, isGerman);
     } else if (index == 2) {
-        DrawCategories(chart,
-                       {NornCount - s.PartneredTotal, s.MothersOnePartner + s.FathersOnePartner,
-                        s.MothersMorePartners + s.FathersMorePartners},
-                       Labels({ChartNoPartner, ChartOnePartner, ChartMorePartners}, isGerman));
+        chart.Bars =
+            CategoryBars({NornCount - s.PartneredTotal, s.MothersOnePartner + s.FathersOnePartner,
+                          s.MothersMorePartners + s.FathersMorePartners},
+                         {ChartNoPartner, ChartOnePartner, ChartMorePartners}, isGerman);
     } else {
-        DrawCategories(
-            chart,
-            {s.MothersOnePartner, s.MothersMorePartners, s.FathersOnePartner,
-             s.FathersMorePartners},
-            Labels({ChartFemaleOne, ChartFemaleMore, ChartMaleOne, ChartMaleMore}, isGerman));
+        chart.Bars =
+            CategoryBars({s.MothersOnePartner, s.MothersMorePartners, s.FathersOnePartner,
+                          s.FathersMorePartners},
+                         {ChartFemaleOne, ChartFemaleMore, ChartMaleOne, ChartMaleMore}, isGerman);
     }
-
-    chart.setLegend(0, Pick(*legend, isGerman));
-    chart.endData(ValuesData);
-    chart.setThisColor(colour);
-    chart.setChartVisible(true);
+    return chart;
 }
 
 } // namespace sippora

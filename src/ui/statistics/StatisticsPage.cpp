@@ -61,18 +61,13 @@ char LocaleDecimalSeparator() {
     return '.';
 }
 
-StatisticsPage::StatisticsPage(Services services, QWidget* parent, StatisticsChart* chart)
-    : QWidget(parent), services_(std::move(services)), chart_(chart) {
+StatisticsPage::StatisticsPage(Services services, QWidget* parent)
+    : QWidget(parent), services_(std::move(services)) {
     setObjectName(QStringLiteral("StatistikPage"));
     const DesignScale s(font());
 
-    if (chart_ == nullptr) {
-        auto* qtChart = new QtStatisticsChart(this);
-        chart_ = qtChart;
-        Chart = qtChart;
-    } else {
-        Chart = new QWidget(this);
-    }
+    chart_ = new QtStatisticsChart(this);
+    Chart = chart_;
     Named(Chart, "Chart")->setGeometry(s.rect(0, 0, 316, 261));
 
     Speichern = Named(new QPushButton(this), "Speichern");
@@ -124,9 +119,9 @@ void StatisticsPage::ComboChange() {
     const NornData& data = services_.Data;
     const std::vector<double> inbreeding =
         index == InbreedingStatistic ? InbreedingOfAll(data.NornTable) : std::vector<double>{};
-    DrawStatistic(*chart_, index,
-                  ComputeStatistics(data.NornTable, data.MaxGeneration, inbreeding),
-                  data.NornCount(), data.MaxGeneration, services_.IsGerman());
+    chart_->draw(*DrawStatistic(index,
+                                ComputeStatistics(data.NornTable, data.MaxGeneration, inbreeding),
+                                data.NornCount(), data.MaxGeneration, services_.IsGerman()));
 }
 
 void StatisticsPage::EnterPage() {
@@ -153,10 +148,9 @@ void StatisticsPage::OutputStatistics(bool ToFile, const QString& FileName) {
     const NornData& data = services_.Data;
     const bool isGerman = services_.IsGerman();
     const auto listing = [&data, isGerman] {
-        return BuildStatisticsListing(ComputeStatistics(data.NornTable, data.MaxGeneration,
-                                                        InbreedingOfAll(data.NornTable)),
-                                      data.NornCount(), data.MaxGeneration, isGerman,
-                                      LocaleDecimalSeparator());
+        return BuildStatisticsListing(
+            ComputeStatistics(data.NornTable, data.MaxGeneration, InbreedingOfAll(data.NornTable)),
+            data.NornCount(), data.MaxGeneration, isGerman, LocaleDecimalSeparator());
     };
 
     if (!ToFile) {

@@ -12,7 +12,7 @@ class QPushButton;
 namespace sippora {
 
 class LayoutPrinter;
-class StatisticsChart;
+class QtStatisticsChart;
 class UserDialogs;
 
 // The statistics page of the main window: the chart `Chart`, the selector
@@ -34,10 +34,7 @@ public:
         LayoutPrinter& Printer;
     };
 
-    // With `chart` null the page draws on its own Qt chart; a test hands in
-    // a stand-in, and `Chart` is then an empty placeholder of the same size.
-    explicit StatisticsPage(Services services, QWidget* parent = nullptr,
-                            StatisticsChart* chart = nullptr);
+    explicit StatisticsPage(Services services, QWidget* parent = nullptr);
     ~StatisticsPage() override;
 
     // Draws the statistic selected in Combo; with no entry selected the
@@ -71,7 +68,7 @@ public:
 
 private:
     Services services_;
-    StatisticsChart* chart_ = nullptr;
+    QtStatisticsChart* chart_ = nullptr;
 };
 
 // The user's locale's decimal separator as one byte for the listing; '.'

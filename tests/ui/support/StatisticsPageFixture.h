@@ -1,12 +1,13 @@
 #pragma once
 
 // The statistics page on its own, over a table in memory: scripted dialogs,
-// the printouts going to PDF files, and a chart that records its calls. The
+// the printouts going to PDF files; `shown()` reads what its chart holds. The
 // language is German until a test sets isGerman.
 
 #include "core/data/NornData.h"
 #include "ui/printing/LayoutPrinter.h"
 #include "ui/statistics/StatisticsPage.h"
+#include "ui/support/ChartContents.h"
 #include "ui/support/PrintTestDoubles.h"
 #include "ui/support/StatisticsTestDoubles.h"
 
@@ -22,8 +23,9 @@ struct PageUnderTest {
     ScriptedDialogs dialogs;
     printtest::PdfPrinterAccess printers;
     LayoutPrinter printer{printers, dialogs};
-    RecordingChart chart;
-    StatisticsPage page{{data, [this] { return isGerman; }, dialogs, printer}, nullptr, &chart};
+    StatisticsPage page{{data, [this] { return isGerman; }, dialogs, printer}};
+
+    StatisticChart shown() const { return ChartContents(page.Chart); }
 };
 
 } // namespace sippora::statstest

@@ -7,39 +7,6 @@
 
 namespace sippora::statstest {
 
-void RecordingChart::beginData(int dataKind, int seriesCount, int pointCount) {
-    calls << QStringLiteral("begin %1 %2 %3").arg(dataKind).arg(seriesCount).arg(pointCount);
-}
-
-void RecordingChart::setValue(int point, double value) {
-    calls << QStringLiteral("value %1 %2").arg(point).arg(value);
-}
-
-void RecordingChart::setLabel(int point, const QString& label) {
-    calls << QStringLiteral("label %1 %2").arg(point).arg(label);
-}
-
-void RecordingChart::setLegend(int series, const QString& legend) {
-    calls << QStringLiteral("legend %1 %2").arg(series).arg(legend);
-}
-
-void RecordingChart::endData(int dataKind) {
-    calls << QStringLiteral("end %1").arg(dataKind);
-}
-
-void RecordingChart::setThisSerie(int series) {
-    calls << QStringLiteral("serie %1").arg(series);
-}
-
-void RecordingChart::setThisColor(std::uint32_t colorRef) {
-    calls << QStringLiteral("color ") +
-                 QStringLiteral("%1").arg(colorRef, 6, 16, QLatin1Char('0')).toUpper();
-}
-
-void RecordingChart::setChartVisible(bool visible) {
-    calls << QStringLiteral("visible %1").arg(visible ? 1 : 0);
-}
-
 bool ScriptedDialogs::AskYesNo(QWidget*, const QString& text) {
     record("question", text);
     return false;

@@ -1,12 +1,10 @@
 #pragma once
 
-// Stand-ins for the statistics page and the printouts: a chart that records
-// every call it gets, and dialogs that answer from a script and record what
-// they showed.
+// Stand-ins for the statistics page and the printouts: dialogs that answer
+// from a script and record what they showed, and small norn tables.
 
 #include "core/data/NornData.h"
 #include "ui/common/UserDialogs.h"
-#include "ui/statistics/StatisticsChart.h"
 
 #include <deque>
 #include <optional>
@@ -16,23 +14,6 @@
 #include <vector>
 
 namespace sippora::statstest {
-
-// Each call as one line of text: "begin 1 1 6", "serie 0", "value 2 5",
-// "label 2 3.gen", "legend 0 Norns", "end 1", "color 00FF00" (the colour
-// reference in hex, blue byte first as written), "visible 1".
-class RecordingChart : public StatisticsChart {
-public:
-    QStringList calls;
-
-    void beginData(int dataKind, int seriesCount, int pointCount) override;
-    void setValue(int point, double value) override;
-    void setLabel(int point, const QString& label) override;
-    void setLegend(int series, const QString& legend) override;
-    void endData(int dataKind) override;
-    void setThisSerie(int series) override;
-    void setThisColor(std::uint32_t colorRef) override;
-    void setChartVisible(bool visible) override;
-};
 
 class ScriptedDialogs : public UserDialogs {
 public:

@@ -1,0 +1,28 @@
+#pragma once
+
+// What the statistics chart on screen holds, read back from its QChart: the
+// tests compare it with the chart value the page was meant to show.
+
+#include "ui/statistics/StatisticChart.h"
+
+class QBarCategoryAxis;
+class QValueAxis;
+class QWidget;
+
+namespace sippora {
+
+// For QCOMPARE's failure messages: the bars, legend and colour in one line.
+char* toString(const StatisticChart& chart);
+
+namespace statstest {
+
+// The bars (category texts without the invisible padding that keeps equal
+// texts apart, and heights), the legend and the colour of the chart view
+// `chart` (the page's `Chart`). Fails the test when it is no chart view.
+StatisticChart ChartContents(const QWidget* chart);
+
+const QBarCategoryAxis* CategoryAxisOf(const QWidget* chart);
+const QValueAxis* ValueAxisOf(const QWidget* chart);
+
+} // namespace statstest
+} // namespace sippora
