@@ -35,16 +35,21 @@ void ProgramOptionsTest::optionsAreRead_data() {
     QTest::addColumn<bool>("dialogsToStandardError");
     QTest::addColumn<bool>("quitWhenShown");
     QTest::addColumn<int>("splashMilliseconds"); // -1: unset
+    QTest::addColumn<bool>("visitPages");
 
-    QTest::newRow("none") << QStringList{} << false << false << -1;
-    QTest::newRow("dialogs to stderr") << QStringList{"--dialogs-to-stderr"} << true << false << -1;
-    QTest::newRow("quit when shown") << QStringList{"--quit-when-shown"} << false << true << -1;
+    QTest::newRow("none") << QStringList{} << false << false << -1 << false;
+    QTest::newRow("dialogs to stderr")
+        << QStringList{"--dialogs-to-stderr"} << true << false << -1 << false;
+    QTest::newRow("quit when shown")
+        << QStringList{"--quit-when-shown"} << false << true << -1 << false;
     QTest::newRow("splash time, separate value")
-        << QStringList{"--splash-ms", "250"} << false << false << 250;
+        << QStringList{"--splash-ms", "250"} << false << false << 250 << false;
     QTest::newRow("splash time with =, zero")
-        << QStringList{"--splash-ms=0"} << false << false << 0;
-    QTest::newRow("all") << QStringList{"--quit-when-shown", "--splash-ms=9", "--dialogs-to-stderr"}
-                         << true << true << 9;
+        << QStringList{"--splash-ms=0"} << false << false << 0 << false;
+    QTest::newRow("visit pages") << QStringList{"--visit-pages"} << false << false << -1 << true;
+    QTest::newRow("all") << QStringList{"--quit-when-shown", "--splash-ms=9", "--dialogs-to-stderr",
+                                        "--visit-pages"}
+                         << true << true << 9 << true;
 }
 
 void ProgramOptionsTest::optionsAreRead() {
@@ -52,11 +57,13 @@ void ProgramOptionsTest::optionsAreRead() {
     QFETCH(bool, dialogsToStandardError);
     QFETCH(bool, quitWhenShown);
     QFETCH(int, splashMilliseconds);
+    QFETCH(bool, visitPages);
     const CommandLine line = ParseCommandLine(QStringList{"sippora"} + arguments);
     QVERIFY2(line.Options.has_value(), qPrintable(line.Output));
     QCOMPARE(line.Options->DialogsToStandardError, dialogsToStandardError);
     QCOMPARE(line.Options->QuitWhenShown, quitWhenShown);
     QCOMPARE(line.Options->SplashMilliseconds.value_or(-1), splashMilliseconds);
+    QCOMPARE(line.Options->VisitPages, visitPages);
 }
 
 void ProgramOptionsTest::commandLinesThatEndTheProgram_data() {
@@ -103,6 +110,7 @@ void ProgramOptionsTest::commandLinesThatEndTheProgram() {
     QVERIFY2(line.Output.contains(outputContains), qPrintable(line.Output));
     // The test options stay out of the help.
     QVERIFY(!line.Output.contains("dialogs-to-stderr"));
+    QVERIFY(!line.Output.contains("visit-pages"));
 }
 
 void ProgramOptionsTest::installationAndLanguage_data() {

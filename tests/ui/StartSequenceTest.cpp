@@ -122,6 +122,7 @@ private slots:
     void startEndsOrGoesOn_data();
     void startEndsOrGoesOn();
     void secondCopyEndsAndTheFirstRunsOn();
+    void visitingEveryPageEnds();
     void installationFromTheCommandLine_data();
     void installationFromTheCommandLine();
     void prefixesWithTheGameAreOffered();
@@ -177,6 +178,20 @@ void StartSequenceTest::startEndsOrGoesOn() {
         // The register's error names where it ended; its start is enough here.
         QVERIFY2(shown[i].startsWith(messages[i]), qPrintable(shown[i]));
     }
+}
+
+// The memory benchmark's run: every page and statistic opened, then the end,
+// without a message.
+void StartSequenceTest::visitingEveryPageEnds() {
+    Installation installation;
+    WritePrefix(installation.prefix(), installation.game(), true);
+    WriteFile(installation.game() + "/The Register", TwoNorns());
+    QProcess process;
+    installation.start(process, false, {"--visit-pages"});
+    QVERIFY(process.waitForFinished(ProcessTimeoutMs));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(Messages(process).isEmpty());
 }
 
 void StartSequenceTest::secondCopyEndsAndTheFirstRunsOn() {

@@ -29,6 +29,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         {"dialogs-to-stderr", "Write messages to the error output and answer them at once."});
     const QCommandLineOption quitWhenShown =
         Hidden({"quit-when-shown", "End once the first family page has been painted."});
+    const QCommandLineOption visitPages = Hidden(
+        {"visit-pages", "Open every page and statistic once the window is painted, then end."});
     const QCommandLineOption splashMilliseconds =
         Hidden({"splash-ms", "Milliseconds the splash window stays.", "milliseconds"});
     const QCommandLineOption prefix(
@@ -44,7 +46,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption gedcomFile(
         "export-gedcom", "Write all norns as a GEDCOM file and end, without a window.", "file");
     parser.addOptions({prefix, gameFolder, language, dialogsToStandardError, quitWhenShown,
-                       splashMilliseconds, gedcomFile});
+                       visitPages, splashMilliseconds, gedcomFile});
 
     if (!parser.parse(arguments)) {
         return Mistake(parser.errorText(), parser);
@@ -65,6 +67,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     ProgramOptions options;
     options.DialogsToStandardError = parser.isSet(dialogsToStandardError);
     options.QuitWhenShown = parser.isSet(quitWhenShown);
+    options.VisitPages = parser.isSet(visitPages);
     if (parser.isSet(splashMilliseconds)) {
         bool number = false;
         const int value = parser.value(splashMilliseconds).toInt(&number);

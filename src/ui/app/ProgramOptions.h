@@ -18,6 +18,10 @@ struct ProgramOptions {
     // --quit-when-shown: the program ends once the family page has been
     // painted for the first time (the start-up benchmark).
     bool QuitWhenShown = false;
+    // --visit-pages: once the family page has been painted, the program
+    // opens every page and every statistic in turn and then ends (the
+    // memory benchmark).
+    bool VisitPages = false;
     // --splash-ms N: how long the splash window stays, for tests that let it
     // end while a message is open. Unset: the splash's own time.
     std::optional<int> SplashMilliseconds;

@@ -1,40 +1,49 @@
 #include "ui/app/StartSequence.h"
 
+#include "ui/app/PageVisit.h"
 #include "ui/app/ProgramOptions.h"
 #include "ui/app/SplashScreen.h"
 #include "ui/mainwindow/NornForm.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <utility>
 
 namespace sippora {
 namespace {
 
-// For the start-up benchmark only: with --quit-when-shown the program ends as soon as the family
-// page has been painted for the first time, so the time from the process's start to its end is the
-// time until the first norn's family can be seen. It ends there and then, as after a crash: taking
-// the window and the table down, or waiting for work begun in the background, is no part of the
-// start.
-class QuitWhenPainted final : public QObject {
+// For the benchmarks only: runs `then` once the family page has been painted
+// for the first time. With --quit-when-shown the program ends right there, so
+// the time from the process's start to its end is the time until the first
+// norn's family can be seen; with --visit-pages it first opens every page.
+// It ends there and then, as after a crash: taking the window and the table
+// down, or waiting for work begun in the background, is no part of what is
+// measured.
+class WhenPainted final : public QObject {
 public:
+    explicit WhenPainted(std::function<void()> then) : then_(std::move(then)) {}
+
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QMetaObject::invokeMethod(
-                qApp,
-                [] {
-                    std::fflush(nullptr);
-                    std::_Exit(ExitNormally);
-                },
-                Qt::QueuedConnection);
+            QMetaObject::invokeMethod(qApp, then_, Qt::QueuedConnection);
         }
         return false;
     }
+
+private:
+    std::function<void()> then_;
 };
+
+[[noreturn]] void EndNow() {
+    std::fflush(nullptr);
+    std::_Exit(ExitNormally);
+}
 
 } // namespace
 
@@ -59,9 +68,14 @@ int RunStartSequence(const StartServices& services, const ProgramOptions& option
         return ExitStartFailed;
     }
 
-    QuitWhenPainted quitWhenPainted;
-    if (options.QuitWhenShown) {
-        form.findChild<QWidget*>("NornSheet")->installEventFilter(&quitWhenPainted);
+    WhenPainted measured([&form, &options] {
+        if (options.VisitPages) {
+            VisitEveryPage(form);
+        }
+        EndNow();
+    });
+    if (options.QuitWhenShown || options.VisitPages) {
+        form.findChild<QWidget*>("NornSheet")->installEventFilter(&measured);
     }
     form.show();
     if (options.German == false) {
