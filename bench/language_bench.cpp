@@ -1,15 +1,16 @@
 // A language switch of the main window on the sample generator's largest
 // world (Huge: 65,535 norns), in memory, on the offscreen platform. Each
 // iteration is one switch (alternately to English and back to German) and
-// the repaint of what it changed; goal: within 100 ms.
+// the repaint of what it changed; goal: within 10 ms once the chart exists.
 //   SwitchOnFamilyPage      the family page is shown; the tree has not been
-//                           opened, so only its pending texts change
+//                           opened, so only its pending texts change, and the
+//                           chart, not on screen, is not drawn
 //   SwitchOnTreePage        the tree page is open and expanded as far as
 //                           ExpandAll goes, with the deepest norn selected:
 //                           every row made is told its text changed
-//   SwitchOnStatisticsPage  statistic `arg` is selected and shown: the counts
-//                           are made afresh over the table and the chart is
-//                           redrawn in the new language
+//   SwitchOnStatisticsPage  statistic `arg` is selected and shown: the chart
+//                           is redrawn in the new language from the counts
+//                           made when it was first drawn
 
 #include "MainWindowBench.h"
 #include "ui/mainwindow/NornForm.h"

@@ -160,11 +160,19 @@ void StatisticsChartTest::anotherStatisticReplacesAllPoints() {
     t.page.EnterPage();
     QCOMPARE(t.shown().Bars.size(), std::size_t(6));
 
-    // The user picks "Partner w/m": the table is counted afresh (the first
-    // mother now has a child by a second father), in English now.
-    t.isGerman = false;
+    // The table changes (the first mother now has a child by a second
+    // father): a drawing before the window tells the page keeps the counts
+    // it made, the one after counts afresh, in English now.
     t.data.NornTable.push_back(StatisticsNorn("Zweitkind", "Z", 2, "M1", "X"));
     LinkForTest(t.data);
+    t.page.Combo->setCurrentIndex(3);
+    emit t.page.Combo->activated(3);
+    PageUnderTest unchanged(CoupleLine(6));
+    unchanged.page.Combo->setCurrentIndex(3);
+    unchanged.page.ComboChange();
+    QCOMPARE(t.shown(), unchanged.shown());
+    t.page.tableChanged();
+    t.isGerman = false;
     t.page.Combo->setCurrentIndex(3);
     emit t.page.Combo->activated(3);
     QCOMPARE(t.shown(), Categories({4, 1, 5, 0}, {"f1P", "f-m", "m1P", "m-m"}));

@@ -178,8 +178,14 @@ void TNornForm::createControls() {
 
     Statistik = Named(new QWidget, "Statistik");
     addPage(Statistik, Texts::StatistikSheet);
-    StatistikPage = new StatisticsPage(
-        {Data, [this] { return IsGerman; }, services_.Dialogs, printer_}, Statistik);
+    StatistikPage = new StatisticsPage({Data,
+                                        [this] { return IsGerman; },
+                                        services_.Dialogs,
+                                        printer_,
+                                        [this]() -> const std::vector<double>& {
+                                            return kinship_.kinship().inbreeding();
+                                        }},
+                                       Statistik);
     auto* fillStatistics = new QVBoxLayout(Statistik);
     fillStatistics->setContentsMargins(0, 0, 0, 0);
     fillStatistics->addWidget(StatistikPage, 0, Qt::AlignLeft | Qt::AlignTop);
@@ -487,6 +493,7 @@ void TNornForm::showAgain(const ShownNorn& norn) {
 
 void TNornForm::NornTableChanged() {
     familyIndex_ = FamilyIndex(Data.NornTable);
+    StatistikPage->tableChanged();
     kinship_.tableChanged();
     pedigree_.tableChanged();
     showInbreeding();
@@ -870,10 +877,13 @@ void TNornForm::languageItemFlipped(QAction* item) {
     kinship_.languageChanged(IsGerman);
     pedigree_.languageChanged(IsGerman);
     showInbreeding();
-    // The chart is drawn again in the new language; with no statistic
-    // selected yet it keeps what it shows.
+    // The chart is drawn again in the new language while its page is open;
+    // entering the page later draws it anyway. With no statistic selected
+    // yet it keeps what it shows.
     StatistikPage->RetextCombo(IsGerman);
-    StatistikPage->ComboChange();
+    if (PageControl1->currentWidget() == Statistik) {
+        StatistikPage->ComboChange();
+    }
 }
 
 } // namespace sippora

@@ -44,13 +44,6 @@ template <typename Widget> Widget* Named(Widget* widget, const char* name) {
     return widget;
 }
 
-// Every norn's coefficient of inbreeding, in table order, for the eighth
-// statistic; worked out afresh like the counts.
-std::vector<double> InbreedingOfAll(const std::vector<NornRecord>& NornTable) {
-    WaitCursor wait;
-    return Kinship(NornTable).inbreeding();
-}
-
 } // namespace
 
 char LocaleDecimalSeparator() {
@@ -117,11 +110,33 @@ void StatisticsPage::ComboChange() {
         return;
     }
     const NornData& data = services_.Data;
-    const std::vector<double> inbreeding =
-        index == InbreedingStatistic ? InbreedingOfAll(data.NornTable) : std::vector<double>{};
-    chart_->draw(*DrawStatistic(index,
-                                ComputeStatistics(data.NornTable, data.MaxGeneration, inbreeding),
-                                data.NornCount(), data.MaxGeneration, services_.IsGerman()));
+    chart_->draw(*DrawStatistic(index, counts(index == InbreedingStatistic), data.NornCount(),
+                                data.MaxGeneration, services_.IsGerman()));
+}
+
+void StatisticsPage::tableChanged() {
+    counts_.reset();
+    countsHaveInbreeding_ = false;
+}
+
+const NornStatistics& StatisticsPage::counts(bool withInbreeding) {
+    if (!counts_ || (withInbreeding && !countsHaveInbreeding_)) {
+        const NornData& data = services_.Data;
+        counts_ = ComputeStatistics(data.NornTable, data.MaxGeneration,
+                                    withInbreeding ? inbreeding() : std::vector<double>{});
+        countsHaveInbreeding_ = withInbreeding;
+    }
+    return *counts_;
+}
+
+// Every norn's coefficient of inbreeding, in table order, for the eighth
+// statistic.
+std::vector<double> StatisticsPage::inbreeding() {
+    WaitCursor wait;
+    if (services_.Inbreeding) {
+        return services_.Inbreeding();
+    }
+    return Kinship(services_.Data.NornTable).inbreeding();
 }
 
 void StatisticsPage::EnterPage() {
@@ -147,9 +162,9 @@ void StatisticsPage::DruckenClick() {
 void StatisticsPage::OutputStatistics(bool ToFile, const QString& FileName) {
     const NornData& data = services_.Data;
     const bool isGerman = services_.IsGerman();
-    const auto listing = [&data, isGerman] {
+    const auto listing = [this, &data, isGerman] {
         return BuildStatisticsListing(
-            ComputeStatistics(data.NornTable, data.MaxGeneration, InbreedingOfAll(data.NornTable)),
+            ComputeStatistics(data.NornTable, data.MaxGeneration, inbreeding()),
             data.NornCount(), data.MaxGeneration, isGerman, LocaleDecimalSeparator());
     };
 

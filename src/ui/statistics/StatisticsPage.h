@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/data/NornData.h"
+#include "core/statistics/NornStatistics.h"
 
 #include <functional>
+#include <optional>
 #include <QString>
 #include <QWidget>
+#include <vector>
 
 class QComboBox;
 class QPushButton;
@@ -19,9 +22,10 @@ class UserDialogs;
 // `Combo` of the eight statistics and the buttons `Speichern` (all
 // statistics as a text file) and `Drucken` (all statistics printed).
 //
-// The counts are made afresh from the norn table for every drawing, file and
-// printout, so a changed table shows the next time; labels, legends,
-// questions and the listing take the language at that moment.
+// The chart's counts are made once per table: the window tells the page when
+// the table changed (tableChanged), and the next drawing counts it afresh.
+// Files and printouts count the table as it is; labels, legends, questions
+// and the listing take the language at that moment.
 class StatisticsPage final : public QWidget {
     Q_OBJECT
 
@@ -32,6 +36,10 @@ public:
         std::function<bool()> IsGerman;
         UserDialogs& Dialogs;
         LayoutPrinter& Printer;
+        // Every norn's coefficient of inbreeding in table order, for the
+        // eighth statistic (the window's kinship, shared with the family
+        // page); unset, the page works it out from the table itself.
+        std::function<const std::vector<double>&()> Inbreeding = {};
     };
 
     explicit StatisticsPage(Services services, QWidget* parent = nullptr);
@@ -42,6 +50,8 @@ public:
     void ComboChange();
     // The page has become the active one: draws the first statistic.
     void EnterPage();
+    // The table or MaxGeneration changed: the next drawing counts afresh.
+    void tableChanged();
     // Asks for a file name and writes the statistics listing there.
     void SpeichernClick();
     // Asks whether to print and prints the statistics listing.
@@ -67,7 +77,14 @@ public:
     QPushButton* Drucken = nullptr;
 
 private:
+    // The counts of the table for the chart, made when first drawn after a
+    // table change; with the inbreeding only once the eighth statistic was.
+    const NornStatistics& counts(bool withInbreeding);
+    std::vector<double> inbreeding();
+
     Services services_;
+    std::optional<NornStatistics> counts_;
+    bool countsHaveInbreeding_ = false;
     QtStatisticsChart* chart_ = nullptr;
 };
 
