@@ -73,6 +73,109 @@ std::optional<RegisterEntry> readScannedEntry(RegisterTextReader& reader) {
                          {}};
 }
 
+// Where the readings put each entry read: the entries themselves, or the
+// table they give.
+class EntrySink {
+public:
+    virtual ~EntrySink() = default;
+    virtual void reserve(std::size_t count) = 0;
+    virtual void add(RegisterEntry&& entry) = 0;
+    virtual void clear() = 0;
+};
+
+class EntryList final : public EntrySink {
+public:
+    explicit EntryList(std::vector<RegisterEntry>& entries) : entries_(entries) {}
+    void reserve(std::size_t count) override { entries_.reserve(count); }
+    void add(RegisterEntry&& entry) override { entries_.push_back(std::move(entry)); }
+    void clear() override { entries_.clear(); }
+
+private:
+    std::vector<RegisterEntry>& entries_;
+};
+
+class TableOfEntries final : public EntrySink {
+public:
+    TableOfEntries(std::vector<NornRecord>& records, std::vector<NornDetails>& details)
+        : records_(records), details_(details) {}
+    void reserve(std::size_t count) override {
+        records_.reserve(count);
+        details_.reserve(count);
+    }
+    void add(RegisterEntry&& entry) override {
+        records_.push_back(std::move(entry.Record));
+        details_.push_back(std::move(entry.Details));
+    }
+    void clear() override {
+        records_.clear();
+        details_.clear();
+    }
+
+private:
+    std::vector<NornRecord>& records_;
+    std::vector<NornDetails>& details_;
+};
+
+// The game's layout; false (the sink cleared) unless the whole file fits it.
+bool ReadGameLayout(std::span<const std::uint8_t> bytes, EntrySink& sink) {
+    RegisterTextReader reader(bytes);
+    const auto count = reader.readUInt16();
+    // An entry takes at least 34 bytes (three monikers and ten length bytes),
+    // so a count the file cannot hold is refused before reserving.
+    if (!count || *count > bytes.size() / 34)
+        return false;
+    sink.reserve(*count);
+    for (std::uint32_t i = 0; i < *count; ++i) {
+        auto entry = readGameEntry(reader);
+        if (!entry) {
+            sink.clear();
+            return false;
+        }
+        sink.add(std::move(*entry));
+    }
+    if (!reader.atEnd()) {
+        sink.clear();
+        return false;
+    }
+    return true;
+}
+
+RegisterShape ReadScannedLayout(std::span<const std::uint8_t> bytes, EntrySink& sink) {
+    RegisterShape shape;
+    if (bytes.empty())
+        return shape;
+    shape.Layout = RegisterLayout::Scanned;
+    RegisterTextReader reader(bytes);
+    const auto count = reader.readUInt16();
+    if (!count) {
+        shape.Truncation = RegisterTruncation{0, 0, 0, bytes.size()};
+        return shape;
+    }
+    // As many entries as the count says, but no more than the file could
+    // hold at the game layout's smallest entry.
+    sink.reserve(std::min<std::size_t>(*count, bytes.size() / 34));
+    for (std::uint32_t i = 0; i < *count; ++i) {
+        const std::size_t entryOffset = reader.position();
+        auto entry = readScannedEntry(reader);
+        if (!entry) {
+            shape.Truncation =
+                RegisterTruncation{static_cast<std::int32_t>(i + 1),
+                                   static_cast<std::int32_t>(*count), entryOffset, bytes.size()};
+            break;
+        }
+        sink.add(std::move(*entry));
+    }
+    return shape;
+}
+
+RegisterShape ReadEitherLayout(std::span<const std::uint8_t> bytes, EntrySink& sink) {
+    if (bytes.empty())
+        return {};
+    if (ReadGameLayout(bytes, sink))
+        return {RegisterLayout::Game, std::nullopt};
+    return ReadScannedLayout(bytes, sink);
+}
+
 } // namespace
 
 std::vector<NornRecord> ParsedRegister::records() const {
@@ -92,62 +195,39 @@ std::vector<NornDetails> ParsedRegister::details() const {
 }
 
 std::optional<ParsedRegister> ParseGameLayout(std::span<const std::uint8_t> bytes) {
-    RegisterTextReader reader(bytes);
-    const auto count = reader.readUInt16();
-    if (!count)
-        return std::nullopt;
     ParsedRegister result;
+    EntryList sink(result.Entries);
+    if (!ReadGameLayout(bytes, sink))
+        return std::nullopt;
     result.Layout = RegisterLayout::Game;
-    // An entry takes at least 34 bytes (three monikers and ten length bytes),
-    // so a count the file cannot hold is refused before reserving.
-    if (*count > bytes.size() / 34)
-        return std::nullopt;
-    result.Entries.reserve(*count);
-    for (std::uint32_t i = 0; i < *count; ++i) {
-        auto entry = readGameEntry(reader);
-        if (!entry)
-            return std::nullopt;
-        result.Entries.push_back(std::move(*entry));
-    }
-    if (!reader.atEnd())
-        return std::nullopt;
     return result;
 }
 
 ParsedRegister ParseScannedLayout(std::span<const std::uint8_t> bytes) {
     ParsedRegister result;
-    if (bytes.empty())
-        return result;
-    result.Layout = RegisterLayout::Scanned;
-    RegisterTextReader reader(bytes);
-    const auto count = reader.readUInt16();
-    if (!count) {
-        result.Truncation = RegisterTruncation{0, 0, 0, bytes.size()};
-        return result;
-    }
-    // As many entries as the count says, but no more than the file could
-    // hold at the game layout's smallest entry.
-    result.Entries.reserve(std::min<std::size_t>(*count, bytes.size() / 34));
-    for (std::uint32_t i = 0; i < *count; ++i) {
-        const std::size_t entryOffset = reader.position();
-        auto entry = readScannedEntry(reader);
-        if (!entry) {
-            result.Truncation =
-                RegisterTruncation{static_cast<std::int32_t>(i + 1),
-                                   static_cast<std::int32_t>(*count), entryOffset, bytes.size()};
-            break;
-        }
-        result.Entries.push_back(std::move(*entry));
-    }
+    EntryList sink(result.Entries);
+    const RegisterShape shape = ReadScannedLayout(bytes, sink);
+    result.Layout = shape.Layout;
+    result.Truncation = shape.Truncation;
     return result;
 }
 
 ParsedRegister ParseRegister(std::span<const std::uint8_t> bytes) {
-    if (bytes.empty())
-        return {};
-    if (auto game = ParseGameLayout(bytes))
-        return std::move(*game);
-    return ParseScannedLayout(bytes);
+    ParsedRegister result;
+    EntryList sink(result.Entries);
+    const RegisterShape shape = ReadEitherLayout(bytes, sink);
+    result.Layout = shape.Layout;
+    result.Truncation = shape.Truncation;
+    return result;
+}
+
+RegisterShape ParseRegisterInto(std::span<const std::uint8_t> bytes,
+                                std::vector<NornRecord>& records,
+                                std::vector<NornDetails>& details) {
+    records.clear();
+    details.clear();
+    TableOfEntries sink(records, details);
+    return ReadEitherLayout(bytes, sink);
 }
 
 std::string TruncationText(const RegisterTruncation& truncation) {

@@ -78,6 +78,20 @@ ParsedRegister ParseRegister(std::span<const std::uint8_t> bytes);
 std::optional<ParsedRegister> ParseGameLayout(std::span<const std::uint8_t> bytes);
 ParsedRegister ParseScannedLayout(std::span<const std::uint8_t> bytes);
 
+// How a register was read, without its entries.
+struct RegisterShape {
+    RegisterLayout Layout = RegisterLayout::Empty;
+    std::optional<RegisterTruncation> Truncation;
+};
+
+// ParseRegister straight into a table (replacing what it held): each entry's
+// record and details, in file order, without the entries' places in the file
+// (the start and the live refresh need none, and the table is the whole
+// memory they keep).
+RegisterShape ParseRegisterInto(std::span<const std::uint8_t> bytes,
+                                std::vector<NornRecord>& records,
+                                std::vector<NornDetails>& details);
+
 // The message shown for a register that ends too early (the start goes on
 // with the entries read). German, like every message of the start, and
 // ASCII only.

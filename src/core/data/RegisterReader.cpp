@@ -18,26 +18,17 @@ RegisterReadOutcome ReadRegister(GameFiles& files, NornData& data) {
     if (!bytes)
         return {RegisterReadStatus::NotOpened, RegisterLayout::Empty, std::nullopt, {}};
 
-    ParsedRegister parsed = ParseRegister(*bytes);
-    // The entries' records and details move into the table; only the names
-    // are kept aside, to tell the album's marks afterwards.
-    const std::size_t count = parsed.Entries.size();
+    const RegisterShape shape = ParseRegisterInto(*bytes, data.NornTable, data.Details);
+    // The names as read, to tell the album's marks afterwards.
     std::vector<std::string> namesRead;
-    namesRead.reserve(count);
-    data.NornTable.reserve(count);
-    data.Details.reserve(count);
-    for (RegisterEntry& entry : parsed.Entries) {
-        namesRead.push_back(entry.Record.Name);
-        data.NornTable.push_back(std::move(entry.Record));
-        data.Details.push_back(std::move(entry.Details));
-    }
-    std::vector<RegisterEntry>().swap(parsed.Entries);
-    RegisterReadOutcome outcome{RegisterReadStatus::Read, parsed.Layout, parsed.Truncation, {}};
-    if (parsed.Truncation) {
+    namesRead.reserve(data.NornTable.size());
+    for (const NornRecord& record : data.NornTable)
+        namesRead.push_back(record.Name);
+    RegisterReadOutcome outcome{RegisterReadStatus::Read, shape.Layout, shape.Truncation, {}};
+    if (shape.Truncation) {
         outcome.Status = RegisterReadStatus::Truncated;
-        outcome.ErrorText = TruncationText(*parsed.Truncation);
+        outcome.ErrorText = TruncationText(*shape.Truncation);
     }
-
     MarkAlbumNorns(files, data);
     // The marks are the only change to a Name since the read.
     for (std::size_t i = 0; i < data.NornTable.size(); ++i)

@@ -262,5 +262,31 @@ TEST(RegisterParser, LengthReachingPastTheEndIsNotReadPastTheData) {
     EXPECT_EQ(parsed.Truncation->EntryNumber, 1);
 }
 
+// The start reads straight into the table: the same records, details, layout
+// and end as the entries give, also where the game's layout fails only late
+// in the file and the scanning rule reads it again, on cut and damaged files.
+TEST(RegisterParser, ReadingIntoTheTableGivesWhatTheEntriesGive) {
+    std::vector<Bytes> files{{}, Bytes{0, 0}, Bytes{0, 0, 8, 'a', 'b'}, gameRegister({Ann, Ben})};
+    const Bytes game = gameRegister({Ann, Ben, Ann});
+    std::mt19937 random(17);
+    for (std::size_t cut = 0; cut <= game.size(); cut += 3)
+        files.emplace_back(game.begin(), game.begin() + static_cast<std::ptrdiff_t>(cut));
+    for (int i = 0; i < 200; ++i) {
+        Bytes damaged = game;
+        damaged[random() % damaged.size()] = static_cast<std::uint8_t>(random() % 12);
+        files.push_back(damaged);
+    }
+    for (const Bytes& file : files) {
+        const ParsedRegister entries = ParseRegister(file);
+        std::vector<NornRecord> records{readRecord("Old", "00000009", "", "")};
+        std::vector<NornDetails> details(1);
+        const RegisterShape shape = ParseRegisterInto(file, records, details);
+        EXPECT_EQ(shape.Layout, entries.Layout);
+        EXPECT_EQ(shape.Truncation, entries.Truncation);
+        EXPECT_EQ(records, entries.records());
+        EXPECT_EQ(details, entries.details());
+    }
+}
+
 } // namespace
 } // namespace sippora
