@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <QFontMetricsF>
+#include <QHash>
+#include <QString>
 
 namespace sippora {
 namespace {
@@ -16,9 +18,19 @@ const char* const Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwx
 } // namespace
 
 DesignScale::DesignScale(const QFont& font) {
+    // Measured once per font: every window and page makes its own scale, and
+    // laying out the alphabet is most of the cost. Used on the windows'
+    // thread only.
+    static QHash<QString, double> factors;
+    const QString key = font.key();
+    if (const auto known = factors.constFind(key); known != factors.cend()) {
+        factor_ = *known;
+        return;
+    }
     const QFontMetricsF metrics(font);
     const double letterWidth = metrics.horizontalAdvance(QString::fromLatin1(Alphabet)) / 52.0;
     factor_ = std::max({1.0, metrics.height() / DesignLineHeight, letterWidth / DesignLetterWidth});
+    factors.insert(key, factor_);
 }
 
 int DesignScale::operator()(int designPixels) const {
