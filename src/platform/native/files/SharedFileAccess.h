@@ -49,7 +49,9 @@ std::optional<Bytes> readSharedFile(const std::string& hostPath);
 // same permissions and, where allowed, owner), flushed, and renamed over it;
 // then the folder is flushed and the file read back. A failure or a crash at
 // any moment leaves the old file or the whole new one under the name, never a
-// mixture. Windows: the bytes are written in place within the same open.
+// mixture. Windows: the bytes are written in place within the same open (a
+// rename would need every other holder to share the file's deletion); a write
+// taken only in part is undone with the old bytes, and the field is read back.
 //
 // NotOpened: missing, not a regular file, write-protected (also for root;
 // on Windows the read-only attribute also for an administrator), held by
@@ -59,8 +61,8 @@ std::optional<Bytes> readSharedFile(const std::string& hostPath);
 // WriteFailed: writing or flushing failed, or the patch would have reached
 // beyond the file's end: the file is as it was. A patch never changes the
 // file's length.
-// WrittenNotConfirmed: the new file is in place, but flushing the folder or
-// reading it back failed, so it may not survive a crash.
+// WrittenNotConfirmed: the new file is in place, but flushing the folder (on
+// Windows the file) or reading it back failed, so it may not survive a crash.
 PatchOutcome patchSharedFile(const std::string& hostPath, const PatchFunction& patch);
 
 #ifndef _WIN32

@@ -90,6 +90,48 @@ std::optional<Bytes> readToEnd(HANDLE file) {
     return content;
 }
 
+bool seekTo(HANDLE file, std::size_t offset) {
+    LARGE_INTEGER position{};
+    position.QuadPart = static_cast<LONGLONG>(offset);
+    return SetFilePointerEx(file, position, nullptr, FILE_BEGIN) != 0;
+}
+
+// Writes all of bytes at offset; false when the system took fewer.
+bool writeAt(HANDLE file, std::size_t offset, const Bytes& bytes) {
+    if (!seekTo(file, offset)) {
+        return false;
+    }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        DWORD written = 0;
+        const DWORD chunk =
+            static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+        if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written == 0) {
+            return false;
+        }
+        done += written;
+    }
+    return true;
+}
+
+// Fills bytes from offset on; false when the file has fewer.
+bool readAt(HANDLE file, std::size_t offset, Bytes& bytes) {
+    if (!seekTo(file, offset)) {
+        return false;
+    }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        DWORD got = 0;
+        const DWORD chunk =
+            static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+        if (!::ReadFile(file, bytes.data() + done, chunk, &got, nullptr) || got == 0) {
+            return false;
+        }
+        done += got;
+    }
+    return true;
+}
+
 } // namespace
 
 bool isExistingFile(const std::string& hostPath) {
@@ -131,24 +173,24 @@ PatchOutcome patchSharedFile(const std::string& hostPath, const PatchFunction& p
         change->Replacement.size() > content->size() - change->Offset) {
         return PatchOutcome::WriteFailed;
     }
-    LARGE_INTEGER offset{};
-    offset.QuadPart = static_cast<LONGLONG>(change->Offset);
-    if (!SetFilePointerEx(file.get(), offset, nullptr, FILE_BEGIN)) {
+    const auto at = content->begin() + static_cast<std::ptrdiff_t>(change->Offset);
+    const Bytes old(at, at + static_cast<std::ptrdiff_t>(change->Replacement.size()));
+    if (!writeAt(file.get(), change->Offset, change->Replacement)) {
+        // Part of it may be on disk: the old bytes go back. Should even that
+        // fail, the file holds a mixture, which no other answer describes
+        // better than a failed write.
+        writeAt(file.get(), change->Offset, old);
+        FlushFileBuffers(file.get());
         return PatchOutcome::WriteFailed;
     }
-    std::size_t done = 0;
-    while (done < change->Replacement.size()) {
-        DWORD written = 0;
-        const DWORD chunk =
-            static_cast<DWORD>(std::min<std::size_t>(change->Replacement.size() - done, 1u << 30));
-        if (!WriteFile(file.get(), change->Replacement.data() + done, chunk, &written, nullptr) ||
-            written == 0) {
-            return PatchOutcome::WriteFailed;
-        }
-        done += written;
-    }
+    // All the new bytes were handed to the system: from here on the file is
+    // the new one, whether or not the disk confirms it.
     if (!FlushFileBuffers(file.get())) {
-        return PatchOutcome::WriteFailed;
+        return PatchOutcome::WrittenNotConfirmed;
+    }
+    Bytes readBack(change->Replacement.size());
+    if (!readAt(file.get(), change->Offset, readBack) || readBack != change->Replacement) {
+        return PatchOutcome::WrittenNotConfirmed;
     }
     return PatchOutcome::Written;
 }
