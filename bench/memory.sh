@@ -15,44 +15,17 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 runs=${2:-3}
-program="$build/src/ui/sippora"
-generator="$build/tools/make-sample-installation"
-for tool in "$program" "$generator"; do
-  [ -x "$tool" ] || { echo "missing $tool: build first" >&2; exit 2; }
-done
-[ -x /usr/bin/time ] || { echo "missing /usr/bin/time (Debian package time)" >&2; exit 2; }
+source bench/whole_program.sh
 for variable in $(env | grep -o '^MALLOC_[A-Z_]*' || true); do unset "$variable"; done
 unset GLIBC_TUNABLES
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-norns_of() { grep -o '^[0-9]* norns' | cut -d' ' -f1; }
-declare -A norns
-norns[huge]=$("$generator" --out "$work/huge" --preset huge | norns_of)
-norns[demo]=$("$generator" --out "$work/demo" --preset demo | norns_of)
-"$generator" --out "$work/empty" --preset demo >/dev/null
-norns[empty]=0
-game_of() { find "$1/prefix/drive_c" -name "The Register" -printf '%h\n' | head -n1; }
-empty_game=$(game_of "$work/empty")
-: >"$empty_game/The Register"
-: >"$empty_game/Album"
+whole_program_setup "$build"
+TIME_FORMAT='%M'
 
 # The peak resident set in KiB of one run with the option given.
 peak_kib() {
-  local prefix=$1 option=$2 runtime
-  runtime=$(mktemp -d "$work/runtime.XXXX")
-  WINEPREFIX="$prefix" XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen \
-    /usr/bin/time -f '%M' -o "$work/peak" \
-    "$program" "$option" --dialogs-to-stderr 2>"$work/stderr" >/dev/null
-  if grep -qE '^(message|error|information): ' "$work/stderr"; then
-    echo "the program reported:" >&2
-    cat "$work/stderr" >&2
-    exit 1
-  fi
-  cat "$work/peak"
+  run_sippora "$1" "$2"
+  cat "$work/time"
 }
-
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 declare -A peak
 for option in --quit-when-shown --visit-pages; do

@@ -20,47 +20,26 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 runs=${2:-7}
-program="$build/src/ui/sippora"
 minimal="$build/bench/minimal_window"
-generator="$build/tools/make-sample-installation"
-for tool in "$program" "$minimal" "$generator"; do
-  [ -x "$tool" ] || { echo "missing $tool: build first" >&2; exit 2; }
-done
-[ -x /usr/bin/time ] || { echo "missing /usr/bin/time (Debian package time)" >&2; exit 2; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-"$generator" --out "$work/huge" --preset huge >/dev/null
-"$generator" --out "$work/empty" --preset demo >/dev/null
-# A fresh installation: the game writes an empty register and an empty album.
-game_of() { find "$1/prefix/drive_c" -name "The Register" -printf '%h\n' | head -n1; }
-empty_game=$(game_of "$work/empty")
-: >"$empty_game/The Register"
-: >"$empty_game/Album"
+source bench/whole_program.sh
+whole_program_setup "$build" "$minimal"
+TIME_FORMAT='%U %S'
 
 # One start of the command given; prints "wall-ms cpu-ms".
-run_ms() {
-  local runtime before after cpu
-  runtime=$(mktemp -d "$work/runtime.XXXX")
+timed() {
+  local before after
   before=$(date +%s%N)
-  XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen \
-    /usr/bin/time -f '%U %S' -o "$work/cpu" "$@" 2>"$work/stderr" >/dev/null
+  "$@"
   after=$(date +%s%N)
-  if grep -qE '^(message|error|information): ' "$work/stderr"; then
-    echo "the program reported:" >&2
-    cat "$work/stderr" >&2
-    exit 1
-  fi
-  cpu=$(awk '{ printf "%d", ($1 + $2) * 1000 }' "$work/cpu")
-  echo "$(((after - before) / 1000000)) $cpu"
+  echo "$(((after - before) / 1000000)) $(awk '{ printf "%d", ($1 + $2) * 1000 }' "$work/time")"
 }
 
-start_minimal() { run_ms "$minimal"; }
-start_sippora() {
-  WINEPREFIX="$1" run_ms "$program" --quit-when-shown --dialogs-to-stderr
+run_minimal() {
+  XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=offscreen \
+    /usr/bin/time -f "$TIME_FORMAT" -o "$work/time" "$minimal" >/dev/null 2>&1
 }
-
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+start_minimal() { timed run_minimal; }
+start_sippora() { timed run_sippora "$1" --quit-when-shown; }
 
 # One start of each to warm the file cache, then the measured runs in turns.
 start_minimal >/dev/null

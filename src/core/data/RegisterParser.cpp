@@ -176,6 +176,17 @@ RegisterShape ReadEitherLayout(std::span<const std::uint8_t> bytes, EntrySink& s
     return ReadScannedLayout(bytes, sink);
 }
 
+// The entries a reading gives, with its layout and end.
+ParsedRegister EntriesRead(std::span<const std::uint8_t> bytes,
+                           RegisterShape (*read)(std::span<const std::uint8_t>, EntrySink&)) {
+    ParsedRegister result;
+    EntryList sink(result.Entries);
+    const RegisterShape shape = read(bytes, sink);
+    result.Layout = shape.Layout;
+    result.Truncation = shape.Truncation;
+    return result;
+}
+
 } // namespace
 
 std::vector<NornRecord> ParsedRegister::records() const {
@@ -204,21 +215,11 @@ std::optional<ParsedRegister> ParseGameLayout(std::span<const std::uint8_t> byte
 }
 
 ParsedRegister ParseScannedLayout(std::span<const std::uint8_t> bytes) {
-    ParsedRegister result;
-    EntryList sink(result.Entries);
-    const RegisterShape shape = ReadScannedLayout(bytes, sink);
-    result.Layout = shape.Layout;
-    result.Truncation = shape.Truncation;
-    return result;
+    return EntriesRead(bytes, ReadScannedLayout);
 }
 
 ParsedRegister ParseRegister(std::span<const std::uint8_t> bytes) {
-    ParsedRegister result;
-    EntryList sink(result.Entries);
-    const RegisterShape shape = ReadEitherLayout(bytes, sink);
-    result.Layout = shape.Layout;
-    result.Truncation = shape.Truncation;
-    return result;
+    return EntriesRead(bytes, ReadEitherLayout);
 }
 
 RegisterShape ParseRegisterInto(std::span<const std::uint8_t> bytes,
