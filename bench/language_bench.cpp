@@ -10,7 +10,8 @@
 //                           every row made is told its text changed
 //   SwitchOnStatisticsPage  statistic `arg` is selected and shown: the chart
 //                           is redrawn in the new language from the counts
-//                           made when it was first drawn
+//                           made when it was first drawn (statistic 0, whose
+//                           texts read alike in both, is left as it is)
 
 #include "MainWindowBench.h"
 #include "ui/mainwindow/NornForm.h"

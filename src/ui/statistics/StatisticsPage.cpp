@@ -20,6 +20,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QSaveFile>
+#include <utility>
 
 namespace sippora {
 namespace {
@@ -110,8 +111,16 @@ void StatisticsPage::ComboChange() {
         return;
     }
     const NornData& data = services_.Data;
-    chart_->draw(*DrawStatistic(index, counts(index == InbreedingStatistic), data.NornCount(),
-                                data.MaxGeneration, services_.IsGerman()));
+    StatisticChart chart = *DrawStatistic(index, counts(index == InbreedingStatistic),
+                                          data.NornCount(), data.MaxGeneration,
+                                          services_.IsGerman());
+    // The same chart again (a language switch that changes none of its
+    // texts, the page entered anew) leaves the view as it is: laying out its
+    // axes again is most of a drawing's cost.
+    if (shown_ != chart) {
+        chart_->draw(chart);
+        shown_ = std::move(chart);
+    }
 }
 
 void StatisticsPage::tableChanged() {
