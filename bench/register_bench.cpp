@@ -27,7 +27,7 @@ std::string moniker(std::size_t i) {
 // Norn i's parents are two earlier norns, the first ones the egg genomes.
 Bytes largeRegister(std::size_t count) {
     Bytes out;
-    appendUInt16(out, static_cast<std::uint16_t>(count));
+    AppendLittleEndian(out, static_cast<std::uint16_t>(count), 2);
     for (std::size_t i = 0; i < count; ++i) {
         GameRecord record{moniker(i + 100), "Norn " + std::to_string(i % 5000),
                           i < 2 ? "33646164" : moniker(100 + i / 2),
@@ -40,10 +40,10 @@ Bytes largeRegister(std::size_t count) {
 
 Bytes largeAlbum(std::size_t count) {
     Bytes out;
-    appendUInt32(out, static_cast<std::uint32_t>(count));
+    AppendLittleEndian(out, static_cast<std::uint32_t>(count), 4);
     out.resize(out.size() + 4 * count, 0x31);
     for (std::size_t i = 0; i < count; ++i)
-        appendText(out, "Norn " + std::to_string(i % 7000));
+        AppendGameText(out, "Norn " + std::to_string(i % 7000));
     return out;
 }
 

@@ -76,7 +76,7 @@ QByteArray AsBytes(const Bytes& bytes) {
 
 QByteArray RegisterBytes(const std::vector<Norn>& norns) {
     Bytes out;
-    fixtures::appendUInt16(out, static_cast<std::uint16_t>(norns.size()));
+    AppendLittleEndian(out, static_cast<std::uint16_t>(norns.size()), 2);
     for (const Norn& norn : norns) {
         fixtures::appendRecord(out, RecordOf(norn));
     }

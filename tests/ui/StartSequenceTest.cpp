@@ -99,7 +99,7 @@ QStringList Messages(QProcess& process) {
 
 Bytes TwoNorns() {
     Bytes bytes;
-    fixtures::appendUInt16(bytes, 2);
+    AppendLittleEndian(bytes, 2, 2);
     fixtures::GameRecord mum;
     mum.Moniker = "m0000001";
     mum.Name = "Mum";

@@ -1,5 +1,6 @@
 #include "sample/GameFileBytes.h"
 
+#include "core/data/GameTextWriter.h"
 #include "core/data/NornRecord.h"
 #include "sample/GameTexts.h"
 #include "sample/Random.h"
@@ -10,17 +11,11 @@ namespace sippora::sample {
 
 namespace {
 
-void appendLittleEndian(Bytes& out, std::uint64_t value, int byteCount) {
-    for (int i = 0; i < byteCount; ++i) {
-        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-    }
-}
-
 // An archive's class tag: FF FF, a 2-byte schema (1), the name's 2-byte
 // length and the name.
 void appendClassTag(Bytes& out, std::string_view className) {
     out.insert(out.end(), {0xff, 0xff, 0x01, 0x00});
-    appendLittleEndian(out, className.size(), 2);
+    AppendLittleEndian(out, className.size(), 2);
     out.insert(out.end(), className.begin(), className.end());
 }
 
@@ -76,7 +71,7 @@ std::array<std::string, 10> RecordTexts(const SampleNorn& norn) {
 Bytes RegisterBytes(const Population& population) {
     Bytes out;
     out.reserve(2 + population.Norns.size() * 80);
-    appendLittleEndian(out, population.Norns.size(), 2);
+    AppendLittleEndian(out, population.Norns.size(), 2);
     for (const SampleNorn& norn : population.Norns) {
         for (const std::string& text : RecordTexts(norn)) {
             AppendGameText(out, text);
@@ -87,9 +82,9 @@ Bytes RegisterBytes(const Population& population) {
 
 Bytes AlbumBytes(const Population& population) {
     Bytes out;
-    appendLittleEndian(out, population.Album.size(), 4);
+    AppendLittleEndian(out, population.Album.size(), 4);
     for (std::size_t index : population.Album) {
-        appendLittleEndian(out, monikerValue(population.Norns[index].Moniker), 4);
+        AppendLittleEndian(out, monikerValue(population.Norns[index].Moniker), 4);
     }
     for (std::size_t index : population.Album) {
         AppendGameText(out, population.Norns[index].Name);

@@ -7,30 +7,6 @@
 
 namespace sippora::sample {
 
-namespace {
-
-void appendLittleEndian(Bytes& out, std::uint64_t value, int byteCount) {
-    for (int i = 0; i < byteCount; ++i) {
-        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-    }
-}
-
-} // namespace
-
-void AppendGameText(Bytes& out, std::string_view text) {
-    const std::size_t length = text.size();
-    if (length < 0xff) {
-        out.push_back(static_cast<std::uint8_t>(length));
-    } else if (length < 0xffff) {
-        out.push_back(0xff);
-        appendLittleEndian(out, length, 2);
-    } else {
-        out.insert(out.end(), {0xff, 0xff, 0xff});
-        appendLittleEndian(out, length, 4);
-    }
-    out.insert(out.end(), text.begin(), text.end());
-}
-
 std::string MonikerText(std::string_view fourCharacters) {
     std::uint32_t value = 0;
     for (std::size_t i = 0; i < 4 && i < fourCharacters.size(); ++i) {

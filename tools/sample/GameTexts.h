@@ -8,10 +8,6 @@
 
 namespace sippora::sample {
 
-// The game's text: a length byte and the bytes; lengths from 255 on use the
-// long forms (255, then a 2-byte length; 255 255 255, then a 4-byte length).
-void AppendGameText(Bytes& out, std::string_view text);
-
 // The 8 characters the game writes for a 4-character moniker: the characters
 // read as a little-endian 32-bit number, printed as 8 lowercase hex digits
 // ("mum1" -> "316d756d", "1KCB" -> "42434b31").

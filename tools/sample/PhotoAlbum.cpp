@@ -1,5 +1,6 @@
 #include "sample/PhotoAlbum.h"
 
+#include "core/data/GameTextWriter.h"
 #include "core/text/Windows1252.h"
 #include "sample/GameTexts.h"
 #include "sample/Random.h"
@@ -341,12 +342,6 @@ Pose poseFor(const SampleNorn& norn, int photo) {
     return pose;
 }
 
-void appendLittleEndian(Bytes& out, std::uint64_t value, int byteCount) {
-    for (int i = 0; i < byteCount; ++i) {
-        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-    }
-}
-
 constexpr std::string_view Comments[] = {"Erster Ausflug", "At the beach!", "S\xC3\xBC\xC3\x9F!",
                                          "Smile", "Mit Geschwistern"};
 
@@ -394,14 +389,14 @@ Bytes PhotoAlbumBytes(const SampleNorn& norn) {
     const int photos = std::max(0, norn.PhotoCount);
     Bytes out;
     out.reserve(2 + static_cast<std::size_t>(photos) * (PhotoWidth * PhotoHeight + 64));
-    appendLittleEndian(out, static_cast<std::uint64_t>(photos), 2);
+    AppendLittleEndian(out, static_cast<std::uint64_t>(photos), 2);
     Random random(mixSeed(norn.Look, 99));
     std::int64_t taken = norn.BirthMinutes;
     for (int photo = 0; photo < photos; ++photo) {
         taken += 20 + static_cast<std::int64_t>(random.below(600));
         AppendGameText(out, GameTimeText(taken));
-        appendLittleEndian(out, PhotoWidth, 4);
-        appendLittleEndian(out, PhotoHeight, 4);
+        AppendLittleEndian(out, PhotoWidth, 4);
+        AppendLittleEndian(out, PhotoHeight, 4);
         out.insert(out.end(), {0, 0});
         const Bytes pixels = DrawPortrait(norn, photo);
         for (int row = PhotoHeight - 1; row >= 0; --row) {

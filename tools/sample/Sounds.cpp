@@ -1,5 +1,7 @@
 #include "sample/Sounds.h"
 
+#include "core/data/GameTextWriter.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -11,12 +13,6 @@ namespace sippora::sample {
 namespace {
 
 constexpr int SampleRate = 22050;
-
-void appendLittleEndian(Bytes& out, std::uint64_t value, int byteCount) {
-    for (int i = 0; i < byteCount; ++i) {
-        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-    }
-}
 
 void appendTag(Bytes& out, std::string_view tag) {
     for (char c : tag) {
@@ -85,22 +81,22 @@ Bytes WavBytes(SampleSound sound) {
     Bytes out;
     out.reserve(44 + dataSize);
     appendTag(out, "RIFF");
-    appendLittleEndian(out, 36 + dataSize, 4);
+    AppendLittleEndian(out, 36 + dataSize, 4);
     appendTag(out, "WAVE");
     appendTag(out, "fmt ");
-    appendLittleEndian(out, 16, 4);         // size of the format chunk
-    appendLittleEndian(out, 1, 2);          // PCM
-    appendLittleEndian(out, 1, 2);          // mono
-    appendLittleEndian(out, SampleRate, 4); // samples per second
-    appendLittleEndian(out, SampleRate * 2, 4);
-    appendLittleEndian(out, 2, 2);  // bytes per sample frame
-    appendLittleEndian(out, 16, 2); // bits per sample
+    AppendLittleEndian(out, 16, 4);         // size of the format chunk
+    AppendLittleEndian(out, 1, 2);          // PCM
+    AppendLittleEndian(out, 1, 2);          // mono
+    AppendLittleEndian(out, SampleRate, 4); // samples per second
+    AppendLittleEndian(out, SampleRate * 2, 4);
+    AppendLittleEndian(out, 2, 2);  // bytes per sample frame
+    AppendLittleEndian(out, 16, 2); // bits per sample
     appendTag(out, "data");
-    appendLittleEndian(out, dataSize, 4);
+    AppendLittleEndian(out, dataSize, 4);
     for (double sample : samples) {
         const auto value =
             static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0, 1.0) * 32000));
-        appendLittleEndian(out, static_cast<std::uint16_t>(value), 2);
+        AppendLittleEndian(out, static_cast<std::uint16_t>(value), 2);
     }
     return out;
 }

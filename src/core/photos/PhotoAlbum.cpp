@@ -1,5 +1,7 @@
 #include "core/photos/PhotoAlbum.h"
 
+#include "core/data/RegisterTextReader.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -13,38 +15,6 @@ constexpr std::size_t GameHeaderSize = 10;
 // Bytes between the text and the pixels in the other layout.
 constexpr std::size_t SkippedAfterText = 12;
 
-std::uint32_t ReadLittleEndian(std::span<const std::uint8_t> bytes, std::size_t at,
-                               std::size_t size) {
-    std::uint32_t value = 0;
-    for (std::size_t i = size; i > 0; --i) {
-        value = (value << 8) | bytes[at + i - 1];
-    }
-    return value;
-}
-
-// Where the text starting at `at` ends. The game writes a length byte; 255
-// there means a 2-byte length follows, and 65,535 there a 4-byte length.
-// Nothing when the text runs past the end of the file.
-std::optional<std::size_t> TextEnd(std::span<const std::uint8_t> bytes, std::size_t at) {
-    std::size_t pos = at;
-    std::uint64_t length = 0;
-    for (const std::size_t size : {1, 2, 4}) {
-        if (bytes.size() - pos < size) {
-            return std::nullopt;
-        }
-        length = ReadLittleEndian(bytes, pos, size);
-        pos += size;
-        const std::uint64_t longerFollows = (std::uint64_t{1} << (8 * size)) - 1;
-        if (size == 4 || length != longerFollows) {
-            break;
-        }
-    }
-    if (bytes.size() - pos < length) {
-        return std::nullopt;
-    }
-    return pos + static_cast<std::size_t>(length);
-}
-
 struct RecordPlace {
     std::size_t Pixels = 0;
     std::size_t Next = 0;
@@ -55,23 +25,27 @@ bool HasPixelsAt(std::span<const std::uint8_t> bytes, std::size_t pixels) {
 }
 
 std::optional<RecordPlace> GameRecordAt(std::span<const std::uint8_t> bytes, std::size_t pos) {
-    const auto header = TextEnd(bytes, pos);
-    if (!header || bytes.size() - *header < GameHeaderSize ||
-        ReadLittleEndian(bytes, *header, 4) != PhotoWidth ||
-        ReadLittleEndian(bytes, *header + 4, 4) != PhotoHeight) {
+    RegisterTextReader reader(bytes, pos);
+    if (!reader.readText() || reader.readUInt32() != std::uint32_t{PhotoWidth} ||
+        reader.readUInt32() != std::uint32_t{PhotoHeight} ||
+        !reader.skip(GameHeaderSize - 2 * sizeof(std::uint32_t))) {
         return std::nullopt;
     }
     RecordPlace place;
-    place.Pixels = *header + GameHeaderSize;
+    place.Pixels = reader.position();
     if (!HasPixelsAt(bytes, place.Pixels)) {
         return std::nullopt;
     }
     // A trailing text that runs past the end leaves the photo whole; nothing
     // after it can be read.
-    place.Next = place.Pixels + PhotoPixelCount;
+    reader.skip(PhotoPixelCount);
+    place.Next = reader.position();
     for (int text = 0; text < 2; ++text) {
-        const auto end = TextEnd(bytes, place.Next);
-        place.Next = end ? *end : bytes.size();
+        if (!reader.readText()) {
+            place.Next = bytes.size();
+            break;
+        }
+        place.Next = reader.position();
     }
     return place;
 }

@@ -39,10 +39,10 @@ Bytes withoutLastByte(Bytes bytes) {
 
 Bytes manyNames(std::size_t count) {
     Bytes out;
-    appendUInt32(out, static_cast<std::uint32_t>(count));
+    AppendLittleEndian(out, static_cast<std::uint32_t>(count), 4);
     out.resize(out.size() + 4 * count, 0x31);
     for (std::size_t i = 0; i < count; ++i)
-        appendText(out, "N" + std::to_string(i));
+        AppendGameText(out, "N" + std::to_string(i));
     return out;
 }
 

@@ -37,11 +37,11 @@ const GameRecord Kid{Child, "Kid", "33646164", "316d756d"};
 Bytes scannedRegister(std::uint16_t count,
                       std::initializer_list<std::array<std::string, 4>> entries) {
     Bytes out;
-    appendUInt16(out, count);
+    AppendLittleEndian(out, count, 2);
     for (const auto& [moniker, name, father, mother] : entries) {
         out.insert(out.end(), {0, 0});
         for (const auto* text : {&moniker, &name, &father, &mother})
-            appendText(out, *text);
+            AppendGameText(out, *text);
     }
     return out;
 }

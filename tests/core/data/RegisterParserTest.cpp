@@ -67,9 +67,9 @@ TEST(RegisterParser, TextsAreCutToTheirFieldLengths) {
     // scanning rule reads it and keeps 8.
     Bytes scanned{1, 0, 8};
     appendBytes(scanned, "00000001");
-    appendText(scanned, "Ann");
-    appendText(scanned, "0123456789");
-    appendText(scanned, "");
+    AppendGameText(scanned, "Ann");
+    AppendGameText(scanned, "0123456789");
+    AppendGameText(scanned, "");
     const auto cut = ParseRegister(scanned);
     EXPECT_EQ(cut.Layout, RegisterLayout::Scanned);
     ASSERT_EQ(cut.Entries.size(), 1u);
@@ -155,7 +155,7 @@ TEST(RegisterParser, BothReadingsAgreeOnGameFilesWithoutEightLongOwnerTexts) {
         SCOPED_TRACE(round);
         Bytes file;
         const int count = static_cast<int>(random() % 6);
-        appendUInt16(file, static_cast<std::uint16_t>(count));
+        AppendLittleEndian(file, static_cast<std::uint16_t>(count), 2);
         for (int i = 0; i < count; ++i) {
             GameRecord record{std::to_string(10000000 + random() % 90000000),
                               std::string(random() % 70, static_cast<char>('a' + i)),
@@ -184,15 +184,15 @@ TEST(RegisterParser, ScanningSkipsEverythingUpToTheNextByteEight) {
     // bytes between the entries (a byte 8 among them starts entry 2).
     Bytes file{2, 0, 0, 0, 0, 0, 8};
     appendBytes(file, "00000001");
-    appendText(file, "Ann");
-    appendText(file, "316d756d");
-    appendText(file, "");
+    AppendGameText(file, "Ann");
+    AppendGameText(file, "316d756d");
+    AppendGameText(file, "");
     file.insert(file.end(), {0x11, 0x20, 0x07});
     file.push_back(8);
     appendBytes(file, "abcdefgh");
-    appendText(file, "Ben");
-    appendText(file, "00000001");
-    appendText(file, "00000001");
+    AppendGameText(file, "Ben");
+    AppendGameText(file, "00000001");
+    AppendGameText(file, "00000001");
     file.insert(file.end(), {8, 8, 8}); // after the last entry: not read
 
     const auto parsed = ParseRegister(file);
@@ -221,10 +221,10 @@ TEST_P(RegisterTruncated, KeepsTheCompleteEntriesAndSaysWhereItEnded) {
     const auto& c = GetParam();
     Bytes whole{3, 0};
     for (const char* moniker : {"00000001", "00000002", "00000003"}) {
-        appendText(whole, moniker);
-        appendText(whole, "Ann");
-        appendText(whole, "316d756d");
-        appendText(whole, "33646164");
+        AppendGameText(whole, moniker);
+        AppendGameText(whole, "Ann");
+        AppendGameText(whole, "316d756d");
+        AppendGameText(whole, "33646164");
     }
     ASSERT_EQ(whole.size(), 2u + 3 * 31);
     const Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(c.keptBytes));

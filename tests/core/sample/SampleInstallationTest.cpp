@@ -1,5 +1,7 @@
 #include "sample/SampleInstallation.h"
 
+#include "core/data/GameTextWriter.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <fstream>

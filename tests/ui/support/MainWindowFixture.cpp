@@ -12,7 +12,7 @@ namespace sippora::mainwindowtest {
 
 Bytes RegisterOf(const std::vector<TestNorn>& norns) {
     Bytes out;
-    fixtures::appendUInt16(out, static_cast<std::uint16_t>(norns.size()));
+    AppendLittleEndian(out, static_cast<std::uint16_t>(norns.size()), 2);
     for (const auto& norn : norns) {
         fixtures::GameRecord record;
         record.Moniker = norn.Moniker;
