@@ -5,6 +5,7 @@
 #include "platform/registry/WineRegistry.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace sippora {
 
@@ -21,6 +22,22 @@ std::unique_ptr<GameInstallation> OpenInstallation(const InstallationSource& sou
         break;
     }
     return GameInstallation::forThisSystem();
+}
+
+std::optional<InstallationSource> InstallationInFolder(const QString& folder) {
+    const QDir dir(folder);
+    if (!dir.exists()) {
+        return std::nullopt;
+    }
+    const QString path = dir.absolutePath();
+    if (QFileInfo(dir.filePath(QStringLiteral("system.reg"))).isFile()) {
+        return InstallationSource{InstallationSource::Kind::WinePrefix, path};
+    }
+    const QStringList files = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    if (files.contains(QStringLiteral("The Register"), Qt::CaseInsensitive)) {
+        return InstallationSource{InstallationSource::Kind::GameFolder, path};
+    }
+    return std::nullopt;
 }
 
 WinePrefixPlaces UsersWinePrefixPlaces() {

@@ -3,6 +3,7 @@
 #include "platform/files/WinePrefixSearch.h"
 
 #include <memory>
+#include <optional>
 #include <QString>
 #include <vector>
 
@@ -31,6 +32,11 @@ struct InstallationSource {
 // The installation the source names. Nothing is read yet: whether the game
 // is there shows when it is asked (GameKeyExists, reading its register).
 std::unique_ptr<GameInstallation> OpenInstallation(const InstallationSource& source);
+
+// What the player's `folder` is: a Wine prefix (it holds system.reg) or a
+// game folder (it holds "The Register", in any case of letters); nothing
+// when it is neither (or not a folder).
+std::optional<InstallationSource> InstallationInFolder(const QString& folder);
 
 // The places of this user's Wine prefixes (WinePrefixSearch.h), from the
 // environment.

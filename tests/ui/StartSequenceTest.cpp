@@ -6,6 +6,8 @@
 // been drawn (--quit-when-shown).
 
 #include "core/support/GameFileBlobs.h"
+#include "ui/mainwindow/ProgramSettings.h"
+#include "ui/support/GameFolderWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,6 +17,7 @@
 #include <QTest>
 
 using namespace sippora;
+using sippora::mainwindowtest::WriteWinePrefix;
 
 namespace {
 
@@ -22,24 +25,6 @@ constexpr int ProcessTimeoutMs = 60000;
 
 QString ProgramPath() {
     return QDir(QCoreApplication::applicationDirPath()).filePath("../src/ui/sippora");
-}
-
-// A Wine prefix whose registry names `gameDirectory` as the game's main
-// directory (an absolute host path); without the game's key when
-// `withKey` is false.
-void WritePrefix(const QString& prefix, const QString& gameDirectory, bool withKey) {
-    QDir().mkpath(prefix);
-    QFile reg(prefix + "/system.reg");
-    QVERIFY(reg.open(QIODevice::WriteOnly));
-    QByteArray text = "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n"
-                      "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion] 1589213247\n"
-                      "\"ProgramFilesDir\"=\"C:\\\\Program Files\"\n\n";
-    if (withKey) {
-        text += "[Software\\\\Wow6432Node\\\\Millennium Interactive\\\\Creatures\\\\1.0] "
-                "1589213247\n\"Main Directory\"=\"" +
-                gameDirectory.toUtf8() + "/\"\n\"Sound Directory\"=\"Sounds\\\\\"\n\n";
-    }
-    reg.write(text);
 }
 
 void WriteFile(const QString& path, const Bytes& bytes) {
@@ -54,6 +39,7 @@ public:
         QDir().mkpath(game());
         QDir().mkpath(runtime());
         QDir().mkpath(home());
+        QDir().mkpath(config());
         // The palette lies in the main directory (no "Palette Directory").
         WriteFile(game() + "/palette.dta", Bytes(768, 0));
     }
@@ -62,6 +48,13 @@ public:
     QString runtime() const { return dir_.filePath("runtime"); }
     // The player's home, where other Wine prefixes may lie.
     QString home() const { return dir_.filePath("home"); }
+    // The run's settings (never the user's).
+    QString config() const { return dir_.filePath("config"); }
+    // The settings the program will find, kept as it keeps them.
+    ProgramSettings settings() const {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config());
+        return ProgramSettings();
+    }
 
     void start(QProcess& process, bool quitWhenShown, const QStringList& options = {}) const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -69,6 +62,7 @@ public:
         env.insert("HOME", home());
         env.remove("XDG_DATA_HOME");
         env.insert("XDG_RUNTIME_DIR", runtime());
+        env.insert("XDG_CONFIG_HOME", config());
         env.insert("QT_QPA_PLATFORM", "offscreen");
         process.setProcessEnvironment(env);
         QStringList arguments{"--dialogs-to-stderr"};
@@ -126,6 +120,8 @@ private slots:
     void installationFromTheCommandLine_data();
     void installationFromTheCommandLine();
     void prefixesWithTheGameAreOffered();
+    void keptLanguageUnlessTheCommandLineNamesOne_data();
+    void keptLanguageUnlessTheCommandLineNamesOne();
 };
 
 void StartSequenceTest::initTestCase() {
@@ -155,7 +151,7 @@ void StartSequenceTest::startEndsOrGoesOn() {
     QFETCH(int, exitCode);
     QFETCH(QStringList, messages);
     Installation installation;
-    WritePrefix(installation.prefix(), installation.game(), withKey);
+    WriteWinePrefix(installation.prefix(), installation.game(), withKey);
     const QString path = installation.game() + "/The Register";
     if (registerFile == "empty") {
         WriteFile(path, {});
@@ -196,7 +192,7 @@ void StartSequenceTest::visitingEveryPageEnds() {
 
 void StartSequenceTest::secondCopyEndsAndTheFirstRunsOn() {
     Installation installation;
-    WritePrefix(installation.prefix(), installation.game(), true);
+    WriteWinePrefix(installation.prefix(), installation.game(), true);
     WriteFile(installation.game() + "/The Register", TwoNorns());
 
     QProcess first;
@@ -247,9 +243,9 @@ void StartSequenceTest::installationFromTheCommandLine() {
     QFETCH(int, exitCode);
     QFETCH(QStringList, messages);
     Installation installation;
-    WritePrefix(installation.prefix(), installation.game(), false);
+    WriteWinePrefix(installation.prefix(), installation.game(), false);
     const QString otherPrefix = installation.home() + "/elsewhere";
-    WritePrefix(otherPrefix, installation.game(), true);
+    WriteWinePrefix(otherPrefix, installation.game(), true);
     if (withRegister) {
         WriteFile(installation.game() + "/The Register", TwoNorns());
     }
@@ -264,10 +260,10 @@ void StartSequenceTest::installationFromTheCommandLine() {
 
 void StartSequenceTest::prefixesWithTheGameAreOffered() {
     Installation installation;
-    WritePrefix(installation.prefix(), installation.game(), false);
+    WriteWinePrefix(installation.prefix(), installation.game(), false);
     const QString lutrisPrefix = installation.home() + "/Games/creatures";
-    WritePrefix(lutrisPrefix, installation.game(), true);
-    WritePrefix(installation.home() + "/Games/office", installation.game(), false);
+    WriteWinePrefix(lutrisPrefix, installation.game(), true);
+    WriteWinePrefix(installation.home() + "/Games/office", installation.game(), false);
     WriteFile(installation.game() + "/The Register", TwoNorns());
 
     QProcess process;
@@ -280,6 +276,41 @@ void StartSequenceTest::prefixesWithTheGameAreOffered() {
     QVERIFY2(shown[0].startsWith("choice: ") && shown[0].endsWith("Lutris: " + lutrisPrefix),
              qPrintable(shown[0]));
     QCOMPARE(shown[1], QStringLiteral("message: Creatures wurde nicht gefunden!!!"));
+}
+
+// The language kept from the last run, unless --language names one for
+// this run: seen in the offer of the prefixes, the first text of this start.
+void StartSequenceTest::keptLanguageUnlessTheCommandLineNamesOne_data() {
+    QTest::addColumn<QString>("kept"); // "", "de" or "en"
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("prompt");
+    const QString german = "Im Standard-Präfix von Wine ist Creatures nicht installiert.";
+    const QString english = "Creatures is not installed in Wine's default prefix.";
+    QTest::newRow("nothing kept") << "" << QStringList{} << german;
+    QTest::newRow("English kept") << "en" << QStringList{} << english;
+    QTest::newRow("English kept, German asked")
+        << "en" << QStringList{"--language", "de"} << german;
+    QTest::newRow("German kept, English asked")
+        << "de" << QStringList{"--language", "en"} << english;
+}
+
+void StartSequenceTest::keptLanguageUnlessTheCommandLineNamesOne() {
+    QFETCH(QString, kept);
+    QFETCH(QStringList, options);
+    QFETCH(QString, prompt);
+    Installation installation;
+    if (!kept.isEmpty()) {
+        installation.settings().setGerman(kept == "de");
+    }
+    WriteWinePrefix(installation.prefix(), installation.game(), false);
+    WriteWinePrefix(installation.home() + "/Games/creatures", installation.game(), true);
+
+    QProcess process;
+    installation.start(process, true, options);
+    QVERIFY(process.waitForFinished(ProcessTimeoutMs));
+    const QStringList shown = Messages(process);
+    QVERIFY(!shown.isEmpty());
+    QVERIFY2(shown[0].startsWith("choice: " + prompt), qPrintable(shown[0]));
 }
 
 QTEST_GUILESS_MAIN(StartSequenceTest)

@@ -7,6 +7,7 @@
 #include "ui/common/ProgramPictures.h"
 #include "ui/common/Texts.h"
 #include "ui/common/UserDialogs.h"
+#include "ui/mainwindow/ReadingAtStart.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -67,8 +68,7 @@ TSplashScreen::TSplashScreen(GameFiles& files, SoundPlayer& sound, UserDialogs& 
 
 bool TSplashScreen::FormCreate() {
     Timer1->start();
-    if (!files_.GameKeyExists()) {
-        dialogs_.ShowMessage(this, Pick(Texts::GameNotFound, true));
+    if (!GameFoundAsAtStart(files_, dialogs_, this, true)) {
         return false;
     }
     return true;

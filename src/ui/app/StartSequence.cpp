@@ -63,7 +63,7 @@ int RunStartSequence(const StartServices& services, const ProgramOptions& option
     QCoreApplication::processEvents();
 
     TNornForm form({services.Files, services.Dialogs, services.Sound, services.Help, nullptr,
-                    services.Installation});
+                    services.Installation, services.Settings});
     if (form.FormCreate(splash.get()) == FormCreateOutcome::RegisterNotOpened) {
         return ExitStartFailed;
     }

@@ -5,6 +5,7 @@ namespace sippora {
 class CurrentInstallation;
 class GameFiles;
 class HelpViewer;
+class ProgramSettings;
 struct ProgramOptions;
 class SoundPlayer;
 class UserDialogs;
@@ -18,6 +19,8 @@ struct StartServices {
     // The exchangeable installation behind Files and Sound (the live
     // refresh watches its files); tests may run without one.
     CurrentInstallation* Installation = nullptr;
+    // What is kept between runs; tests may run without.
+    ProgramSettings* Settings = nullptr;
 };
 
 // Exit codes of the program.

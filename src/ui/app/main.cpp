@@ -5,14 +5,15 @@
 #include "platform/GameInstallation.h"
 #include "platform/help/HelpBrowser.h"
 #include "platform/native/instance/SingleInstanceGuard.h"
-#include "ui/app/PrefixOffer.h"
 #include "ui/app/GedcomCommandLine.h"
+#include "ui/app/PrefixOffer.h"
 #include "ui/app/ProgramOptions.h"
 #include "ui/app/StartSequence.h"
 #include "ui/common/ConsoleUserDialogs.h"
 #include "ui/common/ProgramPictures.h"
 #include "ui/common/QtUserDialogs.h"
 #include "ui/common/Texts.h"
+#include "ui/mainwindow/ProgramSettings.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -42,13 +43,16 @@ int main(int argc, char* argv[]) {
                    commandLine.OutputIsError ? stderr : stdout);
         return commandLine.ExitCode;
     }
-    const ProgramOptions& options = *commandLine.Options;
+    // The language of the command line wins over the kept one for this run.
+    ProgramSettings settings;
+    ProgramOptions options = *commandLine.Options;
+    options.German = options.German.value_or(settings.german().value_or(true));
     if (options.GedcomFile) {
         QTextStream out(stdout);
         QTextStream err(stderr);
         return ExportGedcomFromCommandLine(
             *OpenInstallation(options.Installation.value_or(InstallationSource{})),
-            *options.GedcomFile, options.German.value_or(true), out, err);
+            *options.GedcomFile, *options.German, out, err);
     }
 
     QtUserDialogs desktopDialogs;
@@ -67,12 +71,13 @@ int main(int argc, char* argv[]) {
     // it holds no game, the players' other Wine prefixes that do are offered.
     CurrentInstallation installation(options.Installation.value_or(InstallationSource{}));
     if (!options.Installation && !installation.GameKeyExists()) {
-        const auto picked = OfferFoundPrefixes(dialogs, nullptr, options.German.value_or(true),
+        const auto picked = OfferFoundPrefixes(dialogs, nullptr, *options.German,
                                                WinePrefixesWithTheGame(UsersWinePrefixPlaces()));
         if (picked) {
             installation.switchTo(*picked);
         }
     }
     HelpBrowser help;
-    return RunStartSequence({installation, dialogs, installation, help, &installation}, options);
+    return RunStartSequence({installation, dialogs, installation, help, &installation, &settings},
+                            options);
 }

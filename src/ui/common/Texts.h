@@ -199,6 +199,9 @@ inline constexpr UiText OpenInstallationCaption{"Wine-Präfix oder Spielordner �
 inline constexpr UiText NotAnInstallation{
     "%1 ist weder ein Wine-Präfix noch ein Ordner mit \"The Register\"!",
     "%1 is neither a Wine prefix nor a folder holding \"The Register\"!"};
+inline constexpr UiText InstallationGone{
+    "Den Ordner %1 gibt es nicht mehr; er wird aus der Liste genommen.",
+    "The folder %1 no longer exists; it is taken off the list."};
 inline constexpr UiText GameFolderSuffix{" (Spielordner)", " (game folder)"};
 
 // History of the norns shown.

@@ -1,5 +1,9 @@
 #include "ui/common/WindowPlacement.h"
 
+#include <QGuiApplication>
+#include <QRegion>
+#include <QScreen>
+
 namespace sippora {
 
 QPoint CentredAboveMiddle(const QRect& screen, const QSize& frame) {
@@ -7,6 +11,14 @@ QPoint CentredAboveMiddle(const QRect& screen, const QSize& frame) {
     const int left = (screen.width() - frame.width()) / 2;
     const int top = (screen.height() - frame.height()) / 2 - 12;
     return screen.topLeft() + QPoint(left, top);
+}
+
+bool LiesOnTheScreens(const QRect& frame) {
+    QRegion reachable;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        reachable += screen->availableGeometry();
+    }
+    return QRegion(frame).subtracted(reachable).isEmpty();
 }
 
 } // namespace sippora

@@ -12,4 +12,8 @@ namespace sippora {
 // negative edge, as it would have on the original system).
 QPoint CentredAboveMiddle(const QRect& screen, const QSize& frame);
 
+// Whether a window's frame lies wholly within the screens' areas for windows
+// (it may span several screens), so that nothing of it is out of reach.
+bool LiesOnTheScreens(const QRect& frame);
+
 } // namespace sippora

@@ -133,6 +133,14 @@ void FamilyPage::ShowFamily(const std::string& name, NornFamily family) {
     SisterList->names().setNames(std::move(family.Siblings));
 }
 
+void FamilyPage::clear() {
+    showName({});
+    for (NameListBox* list : {MumList, DadList, PartnerList, ChildList, SisterList}) {
+        list->names().setNames({});
+    }
+    showInbreeding(QString());
+}
+
 void FamilyPage::showName(const std::string& name) {
     NornEdit->setText(FromGameText(name));
 }

@@ -32,6 +32,8 @@ public:
     void ShowFamily(const std::string& name, NornFamily family);
     // Shows `name` in NornEdit as it is.
     void showName(const std::string& name);
+    // Empty, as before the first norn is shown (a register without norns).
+    void clear();
     // What NornEdit holds now: the current norn's name, or a part the
     // player has typed for a search.
     QString editText() const;

@@ -4,12 +4,12 @@
 #include "core/data/GameDirectory.h"
 #include "core/data/GameFiles.h"
 #include "core/data/RegisterReader.h"
+#include "core/family/FindNornAgain.h"
 #include "core/family/Generations.h"
 #include "core/familytree/TreeNodeNorn.h"
 #include "core/familytree/TreeTextTranslation.h"
 #include "core/text/NameCollation.h"
 #include "core/text/Windows1252.h"
-#include "core/family/FindNornAgain.h"
 #include "platform/CurrentInstallation.h"
 #include "platform/help/HelpViewer.h"
 #include "platform/sound/SoundPlayer.h"
@@ -27,7 +27,10 @@
 #include "ui/mainwindow/FamilyTreeController.h"
 #include "ui/mainwindow/GenerationPage.h"
 #include "ui/mainwindow/HistoryCommands.h"
+#include "ui/mainwindow/InstallationCommands.h"
 #include "ui/mainwindow/LiveRefresh.h"
+#include "ui/mainwindow/ProgramSettings.h"
+#include "ui/mainwindow/ReadingAtStart.h"
 #include "ui/printing/SystemPrinterAccess.h"
 #include "ui/statistics/StatisticsPage.h"
 
@@ -240,6 +243,23 @@ void TNornForm::createMenus() {
     };
 
     QMenu* Datei1 = addTopMenu("Datei1", Texts::Datei1);
+    QAction* OpenInstallation1 = addCommand(Datei1, "OpenInstallation1", Texts::OpenInstallation1,
+                                            &TNornForm::OpenInstallation1Click);
+    OpenInstallation1->setShortcut(QKeySequence::Open);
+    QAction* recentEnd = Datei1->addSeparator();
+    if (services_.Installation != nullptr) {
+        const InstallationCommands::Services services{services_.Dialogs, *services_.Installation,
+                                                      services_.Settings,
+                                                      [this] { return IsGerman; }};
+        installations_ =
+            new InstallationCommands(services, this, Datei1, recentEnd, [this](NornData fresh) {
+                installationOpened(std::move(fresh));
+            });
+        captions_.add([this](bool) { installations_->showRecent(); });
+    } else {
+        // An installation that cannot be exchanged (a test's files in memory).
+        OpenInstallation1->setVisible(false);
+    }
     QMenu* Drucken1 = addMenu(Datei1, "Drucken1", Texts::Drucken1);
     addCommand(Drucken1, "Liste1", Texts::Liste1, &TNornForm::Liste1Click);
     addCommand(Drucken1, "Familien1", Texts::Familien1, &TNornForm::Familien1Click);
@@ -258,8 +278,16 @@ void TNornForm::createMenus() {
     Deutsch1->setCheckable(true);
     English1->setCheckable(true);
     Deutsch1->setChecked(true);
-    connect(Deutsch1, &QAction::triggered, this, [this] { languageItemFlipped(Deutsch1); });
-    connect(English1, &QAction::triggered, this, [this] { languageItemFlipped(English1); });
+    // The player's choice is kept for the next run; a switch by the program
+    // (the language of the command line) is not.
+    connect(Deutsch1, &QAction::triggered, this, [this] {
+        languageItemFlipped(Deutsch1);
+        keepLanguage();
+    });
+    connect(English1, &QAction::triggered, this, [this] {
+        languageItemFlipped(English1);
+        keepLanguage();
+    });
 
     QMenu* Ansicht1 = addTopMenu("Ansicht1", Texts::Ansicht1);
     Alphabetisch1 =
@@ -283,6 +311,9 @@ void TNornForm::createMenus() {
     LiveRefresh1->setCheckable(true);
     LiveRefresh1->setChecked(liveRefresh_->isEnabled());
     connect(LiveRefresh1, &QAction::toggled, liveRefresh_, &LiveRefresh::setEnabled);
+    if (services_.Settings != nullptr) {
+        LiveRefresh1->setChecked(services_.Settings->liveRefresh());
+    }
     Ansicht1->addSeparator();
     history_ = new HistoryCommands(this, addCommand(Ansicht1, "Zurueck1", Texts::Zurueck1, nullptr),
                                    addCommand(Ansicht1, "Vorwaerts1", Texts::Vorwaerts1, nullptr));
@@ -335,16 +366,12 @@ void TNornForm::fitTextControls() {
 // --- Life: creation, first showing, refresh, closing ------------------------
 
 FormCreateOutcome TNornForm::FormCreate(QWidget* messageParent) {
-    const RegisterReadOutcome read = ReadRegister(services_.Files, Data);
-    if (read.Status == RegisterReadStatus::NotOpened) {
-        services_.Dialogs.ShowMessage(messageParent, Pick(Texts::RegisterNotOpened, true));
+    std::optional<NornData> read =
+        ReadRegisterAsAtStart(services_.Files, services_.Dialogs, messageParent, true);
+    if (!read) {
         return FormCreateOutcome::RegisterNotOpened;
     }
-    if (read.Status == RegisterReadStatus::Truncated) {
-        // The reader kept, marked and linked every entry read completely, so
-        // the window goes on with them after the report.
-        services_.Dialogs.ShowError(messageParent, FromGameText(read.ErrorText));
-    }
+    Data = std::move(*read);
     Data.MaxGeneration = MaxGeneration(Data.NornTable);
     GenSheet->setGenerations();
     familyIndex_ = FamilyIndex(Data.NornTable);
@@ -361,6 +388,54 @@ void TNornForm::showEvent(QShowEvent* event) {
 }
 
 void TNornForm::FormShow() {
+    placeOnScreen();
+    IsGerman = true;
+    services_.Dialogs.SetGerman(IsGerman);
+    shown_ = true;
+    SetActivePage(NornSheet);
+    std::optional<ShownNorn> lastNorn;
+    if (services_.Settings != nullptr) {
+        // The order before the list is filled, so that it is sorted once.
+        const bool alphabetical = services_.Settings->alphabetical();
+        const QSignalBlocker quiet(CheckBox);
+        CheckBox->setChecked(alphabetical);
+        Alphabetisch1->setChecked(alphabetical);
+        lastNorn = services_.Settings->lastNorn();
+    }
+    showFirstNorn(lastNorn);
+    // The palette comes last, once per installation; one that cannot be
+    // read is reported and the start goes on.
+    photos_.LoadPalette(this, Data.MainDirectory, IsGerman, Palette);
+}
+
+// NornList filled anew and the family page of `wanted` (while the table
+// holds it) or of the table's first norn.
+void TNornForm::showFirstNorn(const std::optional<ShownNorn>& wanted) {
+    AllNorn->setText(QString::number(Data.NornCount()) + Pick(Texts::NornsCountSuffix, IsGerman));
+    AllNorn->adjustSize();
+    NornList->names().clear();
+    FillNornList();
+    std::optional<std::int32_t> index;
+    if (wanted) {
+        index = FindNornAgain(Data.NornTable, wanted->Moniker, wanted->Name);
+    }
+    if (!index && Data.NornCount() > 0) {
+        index = 1;
+    }
+    if (index) {
+        ShowFamily(*index);
+    }
+}
+
+// Where the window stood last time, while that lies on the screens as they
+// are now; else centred.
+void TNornForm::placeOnScreen() {
+    const std::optional<QPoint> kept =
+        services_.Settings != nullptr ? services_.Settings->windowPosition() : std::nullopt;
+    if (kept && LiesOnTheScreens(QRect(*kept, frameGeometry().size()))) {
+        move(*kept);
+        return;
+    }
     centreOnScreen();
     // The window manager may add its frame only once the window is mapped;
     // centre once more when the frame is known.
@@ -369,21 +444,6 @@ void TNornForm::FormShow() {
             centreOnScreen();
         }
     });
-
-    IsGerman = true;
-    services_.Dialogs.SetGerman(IsGerman);
-    shown_ = true;
-    SetActivePage(NornSheet);
-    AllNorn->setText(QString::number(Data.NornCount()) + Pick(Texts::NornsCountSuffix, IsGerman));
-    AllNorn->adjustSize();
-    NornList->names().clear();
-    FillNornList();
-    if (Data.NornCount() > 0) {
-        ShowFamily(1);
-    }
-    // The palette comes last, once per run; one that cannot be read is
-    // reported and the start goes on.
-    photos_.LoadPalette(this, Data.MainDirectory, IsGerman, Palette);
 }
 
 void TNornForm::centreOnScreen() {
@@ -413,6 +473,33 @@ void TNornForm::watchGameFiles() {
     }
     liveRefresh_->watch({services_.Installation->hostPath(Data.MainDirectory + "The Register"),
                          services_.Installation->hostPath(Data.MainDirectory + "Album")});
+}
+
+void TNornForm::OpenInstallation1Click() {
+    installations_->open();
+}
+
+// Another installation, read as at the start: its first norn on the family
+// page, its palette, its files watched. The language and the order stay.
+void TNornForm::installationOpened(NornData fresh) {
+    WaitCursor hourglass;
+    Data = std::move(fresh);
+    CurrentName.clear();
+    CurrentMoniker.clear();
+    history_->tableChanged([this](const ShownNorn& norn) {
+        return FindNornAgain(Data.NornTable, norn.Moniker, norn.Name).has_value();
+    });
+    Data.MaxGeneration = MaxGeneration(Data.NornTable);
+    GenSheet->setGenerations();
+    treeController_->BuildFamilyTree(Data.NornTable);
+    NornTableChanged();
+    SetActivePage(NornSheet);
+    NornSheet->clear();
+    setWindowTitle(Pick(Texts::CaptionPrefix, IsGerman));
+    showFirstNorn(std::nullopt);
+    Palette = sippora::Palette{};
+    photos_.LoadPalette(this, Data.MainDirectory, IsGerman, Palette);
+    watchGameFiles();
 }
 
 void TNornForm::ReadAgain() {
@@ -525,6 +612,27 @@ void TNornForm::InfoBitClick() {
     about.exec();
 }
 
+void TNornForm::keepSettings() {
+    if (services_.Settings == nullptr) {
+        return;
+    }
+    ProgramSettings& settings = *services_.Settings;
+    settings.setWindowPosition(pos());
+    settings.setAlphabetical(Alphabetical());
+    settings.setLiveRefresh(LiveRefresh1->isChecked());
+    if (!CurrentMoniker.empty() || !CurrentName.empty()) {
+        settings.setLastNorn({CurrentMoniker, CurrentName});
+    }
+    settings.sync();
+}
+
+void TNornForm::keepLanguage() {
+    if (services_.Settings != nullptr) {
+        services_.Settings->setGerman(IsGerman);
+        services_.Settings->sync();
+    }
+}
+
 void TNornForm::Schlieen1Click() {
     close();
 }
@@ -535,6 +643,7 @@ void TNornForm::closeEvent(QCloseEvent* event) {
 }
 
 void TNornForm::FormClose() {
+    keepSettings();
     try {
         services_.Sound.PlaySync(
             SoundDirectory(services_.Files, services_.Files.ReadGameDirectory("Main Directory")) +
@@ -836,9 +945,11 @@ void TNornForm::enterParent(ParentKind kind) {
 
 void TNornForm::SwitchLanguage(bool toGerman) {
     // A click on the active language's item would switch to the other one.
+    // (As the item's trigger, but not kept as the player's choice.)
     QAction* item = toGerman ? Deutsch1 : English1;
     if (!item->isChecked()) {
-        item->trigger();
+        item->setChecked(true);
+        languageItemFlipped(item);
     }
 }
 

@@ -39,9 +39,11 @@ class GameFiles;
 class GenerationPage;
 class HistoryCommands;
 class HelpViewer;
+class InstallationCommands;
 class NameListBox;
 class PrinterAccess;
 class LiveRefresh;
+class ProgramSettings;
 class SoundPlayer;
 class StatisticsPage;
 class UserDialogs;
@@ -59,6 +61,11 @@ struct NornFormServices {
     // window watches the register and the album (live refresh); without it
     // nothing is watched.
     CurrentInstallation* Installation = nullptr;
+    // What is kept between runs: read at the first showing (position,
+    // order, live refresh, the last norn), written at closing and at a
+    // switch of language, and the installations opened last. Without it
+    // the window starts as the design has it and keeps nothing.
+    ProgramSettings* Settings = nullptr;
 };
 
 enum class FormCreateOutcome {
@@ -133,7 +140,11 @@ private:
 
     void FormShow();
     void FormClose();
+    void placeOnScreen();
     void centreOnScreen();
+    void showFirstNorn(const std::optional<ShownNorn>& wanted);
+    void keepSettings();
+    void keepLanguage();
 
     // The family page and NornList.
     void ShowFamily(std::int32_t index);
@@ -181,6 +192,8 @@ private:
     void registerReadAgain(NornData fresh, const RegisterReadOutcome& read);
     void replaceTable(NornData fresh);
     void watchGameFiles();
+    void OpenInstallation1Click();
+    void installationOpened(NornData fresh);
     void Hilfe2Click();
     void InfoBitClick();
 
@@ -209,6 +222,7 @@ private:
     CaptionTable captions_;
     LiveRefresh* liveRefresh_ = nullptr;
     HistoryCommands* history_ = nullptr;
+    InstallationCommands* installations_ = nullptr;
     KinshipCommands kinship_{Data.NornTable};
     PedigreeCommands pedigree_{{Data, [this]() -> const Kinship& { return kinship_.kinship(); },
                                 services_.Dialogs, printer_}};

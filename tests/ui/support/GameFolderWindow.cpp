@@ -24,6 +24,19 @@ void WriteGameFolder(const QString& folder, const std::vector<TestNorn>& norns) 
     WriteFile(folder + "/Palettes/palette.dta", GreyPalette());
 }
 
+void WriteWinePrefix(const QString& prefix, const QString& gameDirectory, bool withKey) {
+    QDir().mkpath(prefix);
+    QByteArray text = "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n"
+                      "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion] 1589213247\n"
+                      "\"ProgramFilesDir\"=\"C:\\\\Program Files\"\n\n";
+    if (withKey) {
+        text += "[Software\\\\Wow6432Node\\\\Millennium Interactive\\\\Creatures\\\\1.0] "
+                "1589213247\n\"Main Directory\"=\"" +
+                gameDirectory.toUtf8() + "/\"\n\"Sound Directory\"=\"Sounds\\\\\"\n\n";
+    }
+    WriteFile(prefix + "/system.reg", Bytes(text.begin(), text.end()));
+}
+
 void ReplaceRegister(const QString& folder, const std::vector<TestNorn>& norns) {
     const QString beside = folder + "/The Register.new";
     WriteFile(beside, RegisterOf(norns));
@@ -37,12 +50,12 @@ void WriteRegisterBytes(const QString& folder, const Bytes& bytes) {
     WriteFile(folder + "/The Register", bytes);
 }
 
-GameFolderWindow::GameFolderWindow(const std::vector<TestNorn>& norns) {
+GameFolderWindow::GameFolderWindow(const std::vector<TestNorn>& norns, ProgramSettings* settings) {
     WriteGameFolder(dir_.path(), norns);
     installation_ = std::make_unique<CurrentInstallation>(
         InstallationSource{InstallationSource::Kind::GameFolder, dir_.path()});
-    form_ = std::make_unique<TNornForm>(
-        NornFormServices{*installation_, dialogs, sound, help, nullptr, installation_.get()});
+    form_ = std::make_unique<TNornForm>(NornFormServices{*installation_, dialogs, sound, help,
+                                                         nullptr, installation_.get(), settings});
     if (form_->FormCreate() != FormCreateOutcome::Created) {
         qFatal("the game folder's register could not be read");
     }

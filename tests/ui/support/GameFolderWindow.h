@@ -18,6 +18,11 @@ namespace sippora::mainwindowtest {
 // `folder` (made if missing).
 void WriteGameFolder(const QString& folder, const std::vector<TestNorn>& norns);
 
+// Writes a Wine prefix into `prefix` (made if missing) whose registry names
+// the host folder `gameDirectory` as the game's main directory; without the
+// game's key when `withKey` is false.
+void WriteWinePrefix(const QString& prefix, const QString& gameDirectory, bool withKey = true);
+
 // Replaces `folder`'s register by the one of `norns` as the game does:
 // written beside it, then renamed over it.
 void ReplaceRegister(const QString& folder, const std::vector<TestNorn>& norns);
@@ -26,11 +31,14 @@ void WriteRegisterBytes(const QString& folder, const Bytes& bytes);
 
 class GameFolderWindow {
 public:
-    explicit GameFolderWindow(const std::vector<TestNorn>& norns);
+    // With `settings`, the window keeps and restores what a run keeps.
+    explicit GameFolderWindow(const std::vector<TestNorn>& norns,
+                              ProgramSettings* settings = nullptr);
     ~GameFolderWindow();
 
     TNornForm& form() { return *form_; }
     QString folder() const { return dir_.path(); }
+    CurrentInstallation& installation() { return *installation_; }
 
     RecordingDialogs dialogs;
     RecordingSound sound;
