@@ -68,10 +68,7 @@ TSplashScreen::TSplashScreen(GameFiles& files, SoundPlayer& sound, UserDialogs& 
 
 bool TSplashScreen::FormCreate() {
     Timer1->start();
-    if (!GameFoundAsAtStart(files_, dialogs_, this, true)) {
-        return false;
-    }
-    return true;
+    return GameFoundAsAtStart(files_, dialogs_, this, true);
 }
 
 void TSplashScreen::StartSound() {
