@@ -180,7 +180,7 @@ void StartSequenceTest::startEndsOrGoesOn() {
 // without a message.
 void StartSequenceTest::visitingEveryPageEnds() {
     Installation installation;
-    WritePrefix(installation.prefix(), installation.game(), true);
+    WriteWinePrefix(installation.prefix(), installation.game(), true);
     WriteFile(installation.game() + "/The Register", TwoNorns());
     QProcess process;
     installation.start(process, false, {"--visit-pages"});
