@@ -29,15 +29,16 @@ whole_program_setup() {
 }
 
 # Runs sippora on the Wine prefix $1 with the options after it, offscreen,
-# with its own runtime folder, messages to the standard error output and the
+# with its own runtime and settings folders (never the user's settings:
+# every run as the first one), messages to the standard error output and the
 # resource use written by /usr/bin/time in the format $TIME_FORMAT to
 # $work/time. Ends the script when the program reported anything.
 run_sippora() {
   local prefix=$1 runtime
   shift
   runtime=$(mktemp -d "$work/runtime.XXXX")
-  WINEPREFIX="$prefix" XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen \
-    /usr/bin/time -f "$TIME_FORMAT" -o "$work/time" \
+  WINEPREFIX="$prefix" XDG_RUNTIME_DIR="$runtime" XDG_CONFIG_HOME="$runtime/config" \
+    QT_QPA_PLATFORM=offscreen /usr/bin/time -f "$TIME_FORMAT" -o "$work/time" \
     "$program" --dialogs-to-stderr "$@" 2>"$work/stderr" >/dev/null
   if grep -qE '^(message|error|information): ' "$work/stderr"; then
     echo "the program reported:" >&2
