@@ -224,26 +224,28 @@ void OpenInstallationTest::theListHoldsTheLastFiveMostRecentFirst() {
     QVERIFY(RecentItems(form).first().endsWith(" (game folder)"));
 }
 
+// The list kept from the last run is offered from the start; an
+// installation whose folder is gone meanwhile is reported and taken off.
 void OpenInstallationTest::aVanishedInstallationIsReportedAndTakenOff() {
     ProgramSettings settings;
-    GameFolderWindow window(Family, &settings);
-    TNornForm& form = window.form();
     QTemporaryDir other;
     const QString gone = other.filePath("gone");
     const QString kept = other.filePath("kept");
     WriteGameFolder(gone, OtherWorld);
-    WriteGameFolder(kept, Family);
-    window.dialogs.folderAnswers = {gone, kept};
-    TriggerOpen(form);
-    TriggerOpen(form);
+    WriteGameFolder(kept, OtherWorld);
+    settings.rememberInstallation({InstallationSource::Kind::GameFolder, gone});
+    settings.rememberInstallation({InstallationSource::Kind::GameFolder, kept});
+    GameFolderWindow window(Family, &settings);
+    TNornForm& form = window.form();
+    QCOMPARE(RecentItems(form), (QStringList{GameFolderItem(1, kept), GameFolderItem(2, gone)}));
+    const InstallationSource before = window.installation().source();
     QVERIFY(QDir(gone).removeRecursively());
-    window.dialogs.shown.clear();
 
     form.findChild<QAction*>("RecentInstallation2")->trigger();
 
     QCOMPARE(window.dialogs.texts(),
              QStringList{Pick(Texts::InstallationGone, true).arg(QDir::toNativeSeparators(gone))});
-    QVERIFY(window.installation().source().folder == kept);
+    QVERIFY(window.installation().source() == before);
     QCOMPARE(form.data().NornCount(), 3);
     QCOMPARE(RecentItems(form), QStringList{GameFolderItem(1, kept)});
     QCOMPARE(settings.recentInstallations().size(), std::size_t(1));

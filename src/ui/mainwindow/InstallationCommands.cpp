@@ -25,9 +25,7 @@ QString Shown(const QString& folder) {
 InstallationCommands::InstallationCommands(Services services, QWidget* window, QMenu* menu,
                                            QAction* listEnd, Opened opened)
     : QObject(window), services_(std::move(services)), window_(window), menu_(menu),
-      listEnd_(listEnd), opened_(std::move(opened)) {
-    showRecent();
-}
+      listEnd_(listEnd), opened_(std::move(opened)) {}
 
 void InstallationCommands::open() {
     const bool isGerman = services_.IsGerman();
@@ -60,7 +58,7 @@ void InstallationCommands::openRecent(std::size_t index) {
         services_.Dialogs.ShowMessage(
             window_, Pick(Texts::InstallationGone, services_.IsGerman()).arg(Shown(source.folder)));
         services_.Settings->forgetInstallation(source);
-        showRecent();
+        showRecent(services_.IsGerman());
         return;
     }
     switchTo(source);
@@ -85,12 +83,12 @@ void InstallationCommands::switchTo(const InstallationSource& source) {
     services_.Installation.switchTo(source);
     if (services_.Settings != nullptr) {
         services_.Settings->rememberInstallation(source);
-        showRecent();
+        showRecent(isGerman);
     }
     opened_(std::move(*fresh));
 }
 
-void InstallationCommands::showRecent() {
+void InstallationCommands::showRecent(bool isGerman) {
     for (QAction* item : items_) {
         menu_->removeAction(item);
         item->deleteLater();
@@ -99,7 +97,6 @@ void InstallationCommands::showRecent() {
     if (services_.Settings == nullptr) {
         return;
     }
-    const bool isGerman = services_.IsGerman();
     const std::vector<InstallationSource> recent = services_.Settings->recentInstallations();
     for (std::size_t i = 0; i < recent.size(); ++i) {
         QString text = QStringLiteral("&%1 ").arg(i + 1) +

@@ -40,7 +40,8 @@ public:
         std::function<bool()> IsGerman;
     };
 
-    // The list's items go into `menu` just before `listEnd`.
+    // The list's items go into `menu` just before `listEnd`, once the window
+    // applies its captions.
     InstallationCommands(Services services, QWidget* window, QMenu* menu, QAction* listEnd,
                          Opened opened);
 
@@ -48,8 +49,9 @@ public:
     void open();
     // Opens the list's installation number `index` (from 0).
     void openRecent(std::size_t index);
-    // Writes the list's items anew (after a change or a language switch).
-    void showRecent();
+    // Writes the list's items anew in the window's language (the window
+    // calls it with its captions).
+    void showRecent(bool isGerman);
 
 private:
     void switchTo(const InstallationSource& source);

@@ -255,7 +255,7 @@ void TNornForm::createMenus() {
             new InstallationCommands(services, this, Datei1, recentEnd, [this](NornData fresh) {
                 installationOpened(std::move(fresh));
             });
-        captions_.add([this](bool) { installations_->showRecent(); });
+        captions_.add([this](bool isGerman) { installations_->showRecent(isGerman); });
     } else {
         // An installation that cannot be exchanged (a test's files in memory).
         OpenInstallation1->setVisible(false);
