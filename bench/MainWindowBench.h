@@ -5,12 +5,12 @@
 // memory, a window made and shown over one of them, and a main function that
 // runs the benchmarks inside a QApplication on the offscreen platform.
 
-#include "core/support/FakeGameFiles.h"
 #include "platform/help/HelpViewer.h"
 #include "platform/sound/SoundPlayer.h"
 #include "sample/GameFileBytes.h"
 #include "sample/Population.h"
 #include "sample/SampleOptions.h"
+#include "support/FakeGameFiles.h"
 #include "ui/common/UserDialogs.h"
 #include "ui/mainwindow/NornForm.h"
 

@@ -5,9 +5,9 @@
 #include "core/data/RegisterReader.h"
 #include "core/gedcom/GedcomExport.h"
 #include "core/pedigree/PedigreeLayout.h"
-#include "core/support/FakeGameFiles.h"
 #include "sample/GameFileBytes.h"
 #include "sample/Population.h"
+#include "support/FakeGameFiles.h"
 
 #include <benchmark/benchmark.h>
 #include <map>

@@ -16,8 +16,8 @@
 // bench/startup.sh measures the whole process against the empty register.
 
 #include "core/data/RegisterReader.h"
-#include "core/support/FakeGameFiles.h"
 #include "MainWindowBench.h"
+#include "support/FakeGameFiles.h"
 #include "ui/common/GameText.h"
 #include "ui/mainwindow/NornForm.h"
 

@@ -7,8 +7,8 @@
 #include "core/data/ParentFieldLocator.h"
 #include "core/data/RegisterParser.h"
 #include "core/data/RegisterReader.h"
-#include "core/support/FakeGameFiles.h"
 #include "core/support/GameFileBlobs.h"
+#include "support/FakeGameFiles.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

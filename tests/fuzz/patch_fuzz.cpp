@@ -5,7 +5,7 @@
 // table but the field.
 #include "core/data/ParentUpdate.h"
 #include "core/data/RegisterParser.h"
-#include "core/support/FakeGameFiles.h"
+#include "support/FakeGameFiles.h"
 
 #include <cstdlib>
 
@@ -39,10 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The child: the first entry's moniker as read, or the export's moniker
     // position by the tag rule's neighbour, else a fixed one.
     const ParsedRegister before = ParseRegister(file);
-    const std::string child = !before.Entries.empty() ? before.Entries[(data[0] >> 2) %
-                                                                      before.Entries.size()]
-                                                            .Record.Moniker
-                                                      : std::string("42434b31");
+    const std::string child =
+        !before.Entries.empty()
+            ? before.Entries[(data[0] >> 2) % before.Entries.size()].Record.Moniker
+            : std::string("42434b31");
     FakeGameFiles files;
     const std::string path = exported ? Folder + "Norn.exp" : Folder + "The Register";
     files.Files[path] = file;

@@ -3,7 +3,7 @@
 // dialog's labels and its own question before replacing a file, in German
 // and in English, and after the main window's language switch.
 
-#include "core/support/FakeGameFiles.h"
+#include "support/FakeGameFiles.h"
 #include "ui/common/QtUserDialogs.h"
 #include "ui/statistics/StatisticsPage.h"
 #include "ui/support/MainWindowControls.h"
@@ -200,8 +200,8 @@ void DialogLanguageTest::replacingAFileIsAskedInTheLanguage() {
 void DialogLanguageTest::mainWindowSwitchReachesTheDialogs() {
     FakeGameFiles files = InstallationOf({{"Mum", "m0000001", "", ""}});
     QtUserDialogs dialogs;
-    RecordingSound sound;
-    RecordingHelp help;
+    testing::RecordingSound sound;
+    testing::RecordingHelp help;
     TNornForm form({files, dialogs, sound, help});
     QCOMPARE(form.FormCreate(), FormCreateOutcome::Created);
     form.show();

@@ -20,7 +20,7 @@
 using namespace sippora;
 using mainwindowtest::InstallationOf;
 using mainwindowtest::TestNorn;
-using statstest::ScriptedDialogs;
+using testing::TestDialogs;
 
 namespace {
 
@@ -76,12 +76,12 @@ void GedcomExportTest::commandWritesTheFileAndSaysSo() {
     QFETCH(QString, written);
     QFETCH(QString, told);
     QTemporaryDir folder;
-    ScriptedDialogs dialogs;
+    testing::TestDialogs dialogs;
     dialogs.saveAnswers = {folder.filePath(answer)};
     GedcomExportCommand(dialogs).run(nullptr, ReadFamily(), isGerman);
 
-    QCOMPARE(dialogs.saveFilters, QStringList{"GEDCOM (*.ged)"});
-    QCOMPARE(dialogs.saveSuffixes, QStringList{"ged"});
+    QCOMPARE(dialogs.texts("save"), QStringList{"GEDCOM (*.ged)"});
+    QCOMPARE(dialogs.shown().at(0).initialText, QStringLiteral("ged"));
     const QByteArray file = Contents(folder.filePath(written));
     QVERIFY(file.startsWith("0 HEAD\n"));
     QVERIFY(file.contains("\n1 CHAR UTF-8\n"));
@@ -92,17 +92,17 @@ void GedcomExportTest::commandWritesTheFileAndSaysSo() {
     QCOMPARE(dialogs.texts("information").size(), 1);
     QVERIFY2(dialogs.texts("information")[0].contains(told),
              qPrintable(dialogs.texts("information")[0]));
-    QVERIFY(dialogs.shown[0].waitCursor == false);
+    QVERIFY(dialogs.shown().back().waitCursor == false);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{written});
 }
 
 void GedcomExportTest::commandCancelledOrWithoutNameWritesNothing() {
     QTemporaryDir folder;
-    ScriptedDialogs dialogs;
-    dialogs.saveAnswers = {QString(), QStringLiteral("")};
+    testing::TestDialogs dialogs;
+    dialogs.saveAnswers = {std::nullopt, QStringLiteral("")};
     const NornData data = ReadFamily();
     GedcomExportCommand(dialogs).run(nullptr, data, true);
-    QVERIFY(dialogs.shown.empty());
+    QVERIFY(dialogs.messages().empty());
     GedcomExportCommand(dialogs).run(nullptr, data, true);
     QCOMPARE(dialogs.texts("information"), QStringList{"Bitte geben Sie einen Dateinamen ein!"});
     QVERIFY(QDir(folder.path()).isEmpty());
@@ -113,7 +113,7 @@ void GedcomExportTest::commandCancelledOrWithoutNameWritesNothing() {
 void GedcomExportTest::commandThatCannotWriteKeepsTheFormerFile() {
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir("taken.ged"));
-    ScriptedDialogs dialogs;
+    testing::TestDialogs dialogs;
     dialogs.saveAnswers = {folder.filePath("missing/world.ged"), folder.filePath("taken.ged")};
     const NornData data = ReadFamily();
     GedcomExportCommand(dialogs).run(nullptr, data, false);
@@ -142,8 +142,8 @@ void GedcomExportTest::commandLine_data() {
                              << "world.ged wurde gespeichert: 7 Personen, 3 Familien."
                              << "" << true;
     QTest::newRow("in English") << "good"
-                                << "world.ged" << 0
-                                << "world.ged was saved: 7 people, 3 families." << "" << false;
+                                << "world.ged" << 0 << "world.ged was saved: 7 people, 3 families."
+                                << "" << false;
     QTest::newRow("no game") << "no key"
                              << "world.ged" << int(ExitStartFailed) << ""
                              << "Creatures wurde nicht gefunden!!!" << true;
@@ -180,9 +180,9 @@ void GedcomExportTest::commandLine() {
     QString errText;
     QTextStream outStream(&outText);
     QTextStream errStream(&errText);
-    QCOMPARE(ExportGedcomFromCommandLine(files, folder.filePath(target), german, outStream,
-                                         errStream),
-             exitCode);
+    QCOMPARE(
+        ExportGedcomFromCommandLine(files, folder.filePath(target), german, outStream, errStream),
+        exitCode);
     outStream.flush();
     errStream.flush();
     QVERIFY2(out.isEmpty() ? outText.isEmpty() : outText.contains(out), qPrintable(outText));
@@ -196,6 +196,7 @@ void GedcomExportTest::mainWindowMenuOpensTheSaveDialog() {
     QVERIFY(command != nullptr);
     auto* menu = f.form().findChild<QMenu*>("Exportieren1");
     QVERIFY(menu != nullptr && menu->actions().contains(command));
+    f.dialogs.saveAnswers = {std::nullopt};
     command->trigger();
     QCOMPARE(f.dialogs.texts(), QStringList{"GEDCOM (*.ged)"});
 }

@@ -175,7 +175,7 @@ void GenerationPageTest::nothingToFollowWithoutASelection() {
     QCOMPARE(ui.ListView1->selectionModel()->selectedIndexes().size(), 0);
     QCOMPARE(ui.GenList->count(), 0);
     QCOMPARE(form.currentName(), std::string("Gen1a"));
-    QVERIFY(f.dialogs.shown.empty());
+    QVERIFY(f.dialogs.shown().empty());
 }
 
 void GenerationPageTest::everyEntryOfTheStatisticsPageStartsWithTheFirst() {

@@ -13,14 +13,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QTabWidget>
-#include <QTreeView>
 #include <QDialog>
 #include <QFile>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 using namespace sippora;
 using namespace sippora::mainwindowtest;
@@ -76,7 +76,7 @@ void LiveRefreshTest::theGameReplacingTheRegisterIsFollowed() {
     QCOMPARE(Entries(c.NornList), (QStringList{"Baby", "Dad", "Kid", "Mum"}));
     QCOMPARE(SelectedText(c.TreeView1), treeSelection);
     QVERIFY(form.statusBar()->currentMessage().startsWith("Register um "));
-    QVERIFY(window.dialogs.shown.empty());
+    QVERIFY(window.dialogs.shown().empty());
 
     // The replaced register is watched again.
     ReplaceRegister(window.folder(), Family);
@@ -124,7 +124,7 @@ void LiveRefreshTest::rewrittenRegisterKeepsTheCurrentNorn() {
     QCOMPARE(form.currentName(), std::string("Kid"));
     QCOMPARE(Entries(form.findChild<QAbstractItemView*>("NornList")).size(), 4);
     QVERIFY(form.statusBar()->currentMessage().startsWith("Register um "));
-    QVERIFY(window.dialogs.shown.empty());
+    QVERIFY(window.dialogs.shown().empty());
 }
 
 void LiveRefreshTest::aRemovedCurrentNornGivesWayToTheFirst() {
@@ -154,7 +154,7 @@ void LiveRefreshTest::aFileThatEndsEarlyIsReadAgainUntilItSettles() {
     window.files.Files[RegisterPath] = whole;
 
     QTRY_COMPARE(form.data().NornCount(), 4);
-    QVERIFY(window.dialogs.shown.empty());
+    QVERIFY(window.dialogs.shown().empty());
 }
 
 void LiveRefreshTest::aFileThatStaysShortIsReportedOnce() {
@@ -168,8 +168,8 @@ void LiveRefreshTest::aFileThatStaysShortIsReportedOnce() {
     form.ReadAgain();
 
     // After its tries the complete entries are taken, as at the start.
-    QTRY_COMPARE(window.dialogs.shown.size(), std::size_t(1));
-    QCOMPARE(window.dialogs.shown[0].kind, QStringLiteral("error"));
+    QTRY_COMPARE(window.dialogs.shown().size(), std::size_t(1));
+    QCOMPARE(window.dialogs.shown()[0].kind, QStringLiteral("error"));
     QCOMPARE(form.data().NornCount(), 3);
 }
 

@@ -118,7 +118,7 @@ void MainWindowPhotosTest::buttonAndMenuOpenTheAlbumOfTheCurrentNorn() {
     QCOMPARE(seen.label, QStringLiteral("1"));
     // Decoded with the palette the first showing loaded.
     QCOMPARE(seen.picture, ExpectedPhoto(FirstSeed, true));
-    QVERIFY(f.dialogs.shown.empty());
+    QVERIFY(f.dialogs.shown().empty());
     QVERIFY(f.sound.playedAsync.empty());
     QVERIFY(form.findChildren<TFotoForm*>().isEmpty());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
@@ -136,9 +136,9 @@ void MainWindowPhotosTest::nornWithoutAlbumIsToldAndGetsNoWindow() {
         RunPhotoCommand([&] { QTest::mouseClick(ui.FotoBit, Qt::LeftButton); });
 
     QVERIFY(!seen.shown);
-    QCOMPARE(f.dialogs.shown.size(), std::size_t(1));
-    QCOMPARE(f.dialogs.shown[0].kind, QStringLiteral("information"));
-    QCOMPARE(f.dialogs.shown[0].text, QStringLiteral("Von Dad gibt es leider kein Album!"));
+    QCOMPARE(f.dialogs.shown().size(), std::size_t(1));
+    QCOMPARE(f.dialogs.shown()[0].kind, QStringLiteral("information"));
+    QCOMPARE(f.dialogs.shown()[0].text, QStringLiteral("Von Dad gibt es leider kein Album!"));
     QCOMPARE(f.sound.playedAsync, std::vector<std::string>{"C:\\Creatures\\Sounds\\blib.wav"});
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
@@ -147,9 +147,9 @@ void MainWindowPhotosTest::missingPaletteIsReportedLastAndPhotosShowBlack() {
     FakeGameFiles files = InstallationOf(Family);
     files.Files.erase(std::string(MainDirectory) + "Palettes\\palette.dta");
     files.Files[MumAlbum] = ThreePhotoAlbum();
-    RecordingDialogs dialogs;
-    RecordingSound sound;
-    RecordingHelp help;
+    testing::TestDialogs dialogs;
+    testing::RecordingSound sound;
+    testing::RecordingHelp help;
     TNornForm form({files, dialogs, sound, help});
     MainWindowControls ui(form);
     QCOMPARE(form.FormCreate(), FormCreateOutcome::Created);
@@ -164,7 +164,7 @@ void MainWindowPhotosTest::missingPaletteIsReportedLastAndPhotosShowBlack() {
     dialogs.whileShowing = nullptr;
 
     QCOMPARE(dialogs.texts(), QStringList{"Fehler beim Öffnen der Datei Nr.2!!!"});
-    QCOMPARE(dialogs.shown[0].kind, QStringLiteral("message"));
+    QCOMPARE(dialogs.shown()[0].kind, QStringLiteral("message"));
     QCOMPARE(titleMeanwhile, QStringLiteral("Sippora/Mum"));
     QCOMPARE(listedMeanwhile, 3);
 

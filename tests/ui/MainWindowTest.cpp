@@ -79,8 +79,8 @@ private slots:
 
 void MainWindowTest::splashTestsTheGameAndStartsTheSound() {
     FakeGameFiles files = InstallationOf({});
-    RecordingDialogs dialogs;
-    RecordingSound sound;
+    testing::TestDialogs dialogs;
+    testing::RecordingSound sound;
     auto splash = std::make_unique<TSplashScreen>(files, sound, dialogs);
     QVERIFY(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -91,7 +91,7 @@ void MainWindowTest::splashTestsTheGameAndStartsTheSound() {
     splash->StartSound();
     // The sound directory "Sounds\" is relative to the main directory.
     QCOMPARE(sound.playedAsync, std::vector<std::string>{"C:\\Creatures\\Sounds\\MU08.wav"});
-    QVERIFY(dialogs.shown.empty());
+    QVERIFY(dialogs.shown().empty());
     QVERIFY(splash->Timer1->isActive());
     QCOMPARE(splash->Timer1->interval(), 4000);
     splash->show();
@@ -121,7 +121,7 @@ void MainWindowTest::firstShowingShowsTheFirstNorn() {
     QCOMPARE(form.currentMoniker(), std::string("m0000001"));
     QCOMPARE(form.data().MaxGeneration, 3);
     QCOMPARE(Entries(ui.ListView1), (QStringList{"1.Gen", "2.Gen", "3.Gen"}));
-    QVERIFY(f.dialogs.shown.empty());
+    QVERIFY(f.dialogs.shown().empty());
 }
 
 void MainWindowTest::emptyRegisterShowsEmptyLists() {
@@ -294,9 +294,9 @@ void MainWindowTest::albumMarkIsPartOfTheName() {
                                           {"Kid", "k0000001", "m0000001", ""},
                                           {"Mum", "m0000002", "", ""}});
     files.Files[std::string(MainDirectory) + "Album"] = fixtures::funeralKitAlbum({"Mum"});
-    RecordingDialogs dialogs;
-    RecordingSound sound;
-    RecordingHelp help;
+    testing::TestDialogs dialogs;
+    testing::RecordingSound sound;
+    testing::RecordingHelp help;
     TNornForm form({files, dialogs, sound, help});
     MainWindowControls ui(form);
     QCOMPARE(form.FormCreate(), FormCreateOutcome::Created);
@@ -367,15 +367,15 @@ void MainWindowTest::truncatedRegisterIsReportedAndStartGoesOn() {
         InstallationOf({{"Mum", "m0000001", "", ""}, {"Kid", "k0000001", "m0000001", ""}});
     Bytes& bytes = files.Files[std::string(MainDirectory) + "The Register"];
     bytes[0] = 3; // promises a third entry that is not there
-    RecordingDialogs dialogs;
-    RecordingSound sound;
-    RecordingHelp help;
+    testing::TestDialogs dialogs;
+    testing::RecordingSound sound;
+    testing::RecordingHelp help;
     TNornForm form({files, dialogs, sound, help});
     MainWindowControls ui(form);
     QCOMPARE(form.FormCreate(), FormCreateOutcome::Created);
-    QCOMPARE(dialogs.shown.size(), std::size_t(1));
-    QCOMPARE(dialogs.shown[0].kind, QStringLiteral("error"));
-    QVERIFY(!dialogs.shown[0].text.isEmpty());
+    QCOMPARE(dialogs.shown().size(), std::size_t(1));
+    QCOMPARE(dialogs.shown()[0].kind, QStringLiteral("error"));
+    QVERIFY(!dialogs.shown()[0].text.isEmpty());
     form.show();
     QCOMPARE(ui.AllNorn->text(), QStringLiteral("2 Norns:"));
     QCOMPARE(Entries(ui.ChildList), QStringList{"Kid"});
@@ -385,9 +385,9 @@ void MainWindowTest::truncatedRegisterIsReportedAndStartGoesOn() {
 void MainWindowTest::registerNotOpenedEndsTheStart() {
     FakeGameFiles files = InstallationOf({});
     files.Files.clear();
-    RecordingDialogs dialogs;
-    RecordingSound sound;
-    RecordingHelp help;
+    testing::TestDialogs dialogs;
+    testing::RecordingSound sound;
+    testing::RecordingHelp help;
     TNornForm form({files, dialogs, sound, help});
     MainWindowControls ui(form);
     QCOMPARE(form.FormCreate(), FormCreateOutcome::RegisterNotOpened);
@@ -404,7 +404,7 @@ void MainWindowTest::helpOpensTheContentsAndClosingClosesIt() {
     form.SwitchLanguage(false);
     ui.Hilfe2->trigger();
     QCOMPARE(f.help.opened, (QStringList{"de.html#Inh", "de.html#Inh", "en.html#Inh"}));
-    QVERIFY(f.dialogs.shown.empty());
+    QVERIFY(f.dialogs.shown().empty());
     form.SwitchLanguage(true);
     ui.Schlieen1->trigger();
     QVERIFY(!f.help.open);
@@ -421,7 +421,7 @@ void MainWindowTest::closingPlaysTheSoundAndReportsOnlyAnError() {
         f.form().close();
         // "Sounds\" is relative to the main directory.
         QCOMPARE(f.sound.playedSync, std::vector<std::string>{"C:\\Creatures\\Sounds\\hrpd.wav"});
-        QVERIFY(f.dialogs.shown.empty());
+        QVERIFY(f.dialogs.shown().empty());
         QCOMPARE(f.help.closed, 1);
     }
     {

@@ -132,7 +132,7 @@ void NornListOrderTest::searchFindsTheFirstEntryContainingTheText() {
     MainWindowControls ui(form);
     ui.CheckBox->setChecked(alphabetical);
     Search(form, typed);
-    QVERIFY(f.dialogs.shown.empty());
+    QVERIFY(f.dialogs.shown().empty());
     QCOMPARE(form.windowTitle(), "Sippora/" + found);
     QCOMPARE(ui.NornEdit->text(), found);
     QCOMPARE(SelectedText(ui.NornList), found);
@@ -164,9 +164,9 @@ void NornListOrderTest::failedSearchQuotesTheText() {
     MainWindowControls ui(form);
     form.SwitchLanguage(german);
     Search(form, typed);
-    QCOMPARE(f.dialogs.shown.size(), std::size_t(1));
-    QCOMPARE(f.dialogs.shown[0].kind, QStringLiteral("information"));
-    QCOMPARE(f.dialogs.shown[0].text, message);
+    QCOMPARE(f.dialogs.shown().size(), std::size_t(1));
+    QCOMPARE(f.dialogs.shown()[0].kind, QStringLiteral("information"));
+    QCOMPARE(f.dialogs.shown()[0].text, message);
     // The current norn's name comes back; the current norn stays.
     QCOMPARE(ui.NornEdit->text(), QStringLiteral("bob"));
     QCOMPARE(form.currentMoniker(), std::string("b0000001"));

@@ -9,13 +9,14 @@
 #include "platform/GameInstallation.h"
 #include "platform/registry/WineRegistry.h"
 #include "platform/support/TempWinePrefix.h"
+#include "support/RecordingHelp.h"
+#include "support/RecordingSound.h"
+#include "support/TestDialogs.h"
 #include "ui/common/GameText.h"
 #include "ui/common/NameListBox.h"
 #include "ui/common/Texts.h"
-#include "ui/common/UserDialogs.h"
 #include "ui/mainwindow/NornForm.h"
 #include "ui/support/MainWindowControls.h"
-#include "ui/support/MainWindowTestDoubles.h"
 
 #include <deque>
 #include <map>
@@ -31,8 +32,6 @@
 
 using namespace sippora;
 using sippora::mainwindowtest::MainWindowControls;
-using sippora::mainwindowtest::RecordingHelp;
-using sippora::mainwindowtest::RecordingSound;
 
 namespace {
 
@@ -112,74 +111,40 @@ const Norn* Named(const std::string& name) {
     return nullptr;
 }
 
-// Dialogs that answer from a script and record what was shown.
-class ScriptedDialogs final : public UserDialogs {
-public:
-    struct Input {
-        QString caption;
-        QString prompt;
-        QString initialText;
-        int maxLength = 0;
-    };
-    // Answers of the inputs in order; nothing: cancelled. "<keep>" confirms
-    // the pre-filled text.
-    std::deque<std::optional<QString>> textAnswers;
-    std::deque<bool> yesNoAnswers;
-
-    std::vector<Input> inputs;
-    QStringList questions;
-    // Messages in order; errors as "error: " + text.
+// The messages shown, in order; errors as "error: " + text, information as
+// "information: " + text.
+QStringList Messages(testing::TestDialogs& dialogs) {
     QStringList messages;
-    // Whether the hourglass was up while a message stood.
-    bool hourglassAtMessage = false;
+    for (const auto& dialog : dialogs.shown()) {
+        if (dialog.kind == "message") {
+            messages << dialog.text;
+        } else if (dialog.kind == "error" || dialog.kind == "information") {
+            messages << dialog.kind + ": " + dialog.text;
+        }
+    }
+    return messages;
+}
 
-    void ShowMessage(QWidget*, const QString& text) override { record(text); }
-    void ShowInformation(QWidget*, const QString& text) override { record("information: " + text); }
-    void ShowError(QWidget*, const QString& text) override { record("error: " + text); }
-    bool AskYesNo(QWidget*, const QString& text) override {
-        questions << text;
-        if (yesNoAnswers.empty()) {
-            qWarning("unexpected question: %s", qPrintable(text));
-            return false;
+// The inputs asked, in order.
+std::vector<testing::TestDialogs::Shown> Inputs(testing::TestDialogs& dialogs) {
+    std::vector<testing::TestDialogs::Shown> inputs;
+    for (const auto& dialog : dialogs.shown()) {
+        if (dialog.kind == "input") {
+            inputs.push_back(dialog);
         }
-        const bool yes = yesNoAnswers.front();
-        yesNoAnswers.pop_front();
-        return yes;
     }
-    bool AskOkCancel(QWidget* parent, const QString& text) override {
-        return AskYesNo(parent, text);
-    }
-    std::optional<QString> AskText(QWidget*, const QString& caption, const QString& prompt,
-                                   const QString& initialText, int maxLength) override {
-        inputs.push_back({caption, prompt, initialText, maxLength});
-        if (textAnswers.empty()) {
-            qWarning("unexpected input: %s", qPrintable(prompt));
-            return std::nullopt;
-        }
-        std::optional<QString> answer = textAnswers.front();
-        textAnswers.pop_front();
-        if (answer == QStringLiteral("<keep>")) {
-            answer = initialText;
-        }
-        return answer ? std::optional(answer->left(maxLength)) : std::nullopt;
-    }
-    std::optional<QString> AskSaveFileName(QWidget*, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<int> AskChoice(QWidget*, const QString&, const QString&,
-                                 const QStringList&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> AskFolder(QWidget*, const QString&, const QString&) override {
-        return std::nullopt;
-    }
+    return inputs;
+}
 
-private:
-    void record(const QString& text) {
-        messages << text;
-        hourglassAtMessage = hourglassAtMessage || QApplication::overrideCursor() != nullptr;
+// Whether the hourglass stood while a message did.
+bool HourglassAtMessage(testing::TestDialogs& dialogs) {
+    for (const auto& dialog : dialogs.shown()) {
+        if (dialog.kind != "question" && dialog.kind != "input" && dialog.waitCursor) {
+            return true;
+        }
     }
-};
+    return false;
+}
 
 // The real installation, watched: which files were patched and whether the
 // hourglass stood meanwhile.
@@ -281,17 +246,17 @@ public:
         form.show();
         // What the opening window reported (such as a missing palette) is
         // not the commands'.
-        dialogs.messages.clear();
+        dialogs.clear();
     }
 
 private:
     GameInstallation gameInstallation_;
-    RecordingSound sound_;
-    RecordingHelp help_;
+    testing::RecordingSound sound_;
+    testing::RecordingHelp help_;
 
 public:
     WatchedFiles files;
-    ScriptedDialogs dialogs;
+    testing::TestDialogs dialogs;
     TNornForm form;
 };
 
@@ -509,10 +474,11 @@ void ParentEntryTest::entry() {
         } else if (answer == "<host>") {
             window.dialogs.textAnswers.push_back(installation.hostPath("drive_c/Creatures"));
         } else {
-            window.dialogs.textAnswers.push_back(answer);
+            window.dialogs.textAnswers.push_back(
+                answer == "<keep>" ? QString::fromLatin1(MainDirectoryValue) : answer);
         }
     }
-    window.dialogs.yesNoAnswers.push_back(certificate);
+    window.dialogs.questionAnswers.push_back(certificate);
 
     const std::vector<NornRecord> tableBefore = form.data().NornTable;
     const QStringList mumsBefore = Entries(ui.MumList);
@@ -523,27 +489,28 @@ void ParentEntryTest::entry() {
     QVERIFY(action->isEnabled());
     action->trigger();
 
-    QCOMPARE(window.dialogs.messages, messages);
+    QCOMPARE(Messages(window.dialogs), messages);
     QVERIFY(window.dialogs.textAnswers.empty());
-    QVERIFY(!window.dialogs.hourglassAtMessage);
+    QVERIFY(!HourglassAtMessage(window.dialogs));
     QVERIFY(QApplication::overrideCursor() == nullptr);
 
     // The dialogs, in the interface language.
     const auto pick = [german](const UiText& text) { return Pick(text, german); };
-    QVERIFY(!window.dialogs.inputs.empty());
-    const auto& nameInput = window.dialogs.inputs.front();
+    const auto inputs = Inputs(window.dialogs);
+    QVERIFY(!inputs.empty());
+    const auto& nameInput = inputs.front();
     QCOMPARE(nameInput.caption, pick(Texts::InputCaption));
-    QCOMPARE(nameInput.prompt, pick(isMother ? Texts::AskMotherName : Texts::AskFatherName));
+    QCOMPARE(nameInput.text, pick(isMother ? Texts::AskMotherName : Texts::AskFatherName));
     QCOMPARE(nameInput.initialText, QString());
     QCOMPARE(nameInput.maxLength, 50);
-    if (window.dialogs.inputs.size() > 1) {
-        const auto& folderInput = window.dialogs.inputs[1];
+    if (inputs.size() > 1) {
+        const auto& folderInput = inputs[1];
         QCOMPARE(folderInput.caption, pick(Texts::InputCaption));
-        QCOMPARE(folderInput.prompt, pick(Texts::AskExportFolder));
+        QCOMPARE(folderInput.text, pick(Texts::AskExportFolder));
         QCOMPARE(folderInput.initialText, QString::fromLatin1(MainDirectoryValue));
     }
     const bool asked = !parent.isEmpty();
-    QCOMPARE(window.dialogs.questions,
+    QCOMPARE(window.dialogs.texts("question"),
              asked ? QStringList{pick(Texts::AskCertificate)} : QStringList());
 
     // The table: every record named like the current norn takes the parent.
@@ -608,13 +575,13 @@ void ParentEntryTest::realExportFileChangesExactlyTheMothersBytes() {
 
     Window window(installation);
     window.dialogs.textAnswers = {QStringLiteral("zoe"), QStringLiteral("C:\\Creatures\\Exports")};
-    window.dialogs.yesNoAnswers = {true};
+    window.dialogs.questionAnswers = {true};
     std::map<QString, QByteArray> expected = installation.snapshot();
     QCOMPARE(expected[exportFile].size(), 91225);
 
     Command(window.form, command)->trigger();
 
-    QCOMPARE(window.dialogs.messages, QStringList{"Namensänderung durchgeführt!"});
+    QCOMPARE(Messages(window.dialogs), QStringList{"Namensänderung durchgeführt!"});
     expected[exportFile].replace(offset, 8, "315a4f45");
     expected[RegisterFile] =
         RegisterBytes({WithParent(norns[0], command == "Mutter2", "315a4f45"), norns[1]});
@@ -630,14 +597,14 @@ void ParentEntryTest::umlautsInTheFolderAndTheName() {
                               QStringLiteral("drive_c/Spiele/Kreatüren"));
     QCOMPARE(installation.exportFile, QStringLiteral("drive_c/Spiele/Kreatüren/Jürgen.exp"));
     Window window(installation);
-    window.dialogs.textAnswers = {QStringLiteral("zoe"), QStringLiteral("<keep>")};
-    window.dialogs.yesNoAnswers = {true};
+    window.dialogs.textAnswers = {QStringLiteral("zoe"), QStringLiteral("C:\\Spiele\\Kreatüren\\")};
+    window.dialogs.questionAnswers = {true};
     std::map<QString, QByteArray> expected = installation.snapshot();
 
     MainWindowControls(window.form).Vater2->trigger();
 
-    QCOMPARE(window.dialogs.inputs.at(1).initialText, QStringLiteral("C:\\Spiele\\Kreatüren\\"));
-    QCOMPARE(window.dialogs.messages, QStringList{Changed});
+    QCOMPARE(Inputs(window.dialogs).at(1).initialText, QStringLiteral("C:\\Spiele\\Kreatüren\\"));
+    QCOMPARE(Messages(window.dialogs), QStringList{Changed});
     const Norn child = WithParent(norns[0], false, "315a4f45");
     expected[installation.registerFile] = RegisterBytes({child, norns[1]});
     expected[installation.exportFile] = ExportBytes(child);
@@ -693,7 +660,7 @@ void ParentEntryTest::refreshMovesTheNornUnderItsNewMother() {
     QVERIFY(!ChildTexts(tree, TopLevelNode(tree, "Zoe")).contains("Kid"));
 
     window.dialogs.textAnswers = {QStringLiteral("zoe")};
-    window.dialogs.yesNoAnswers = {false};
+    window.dialogs.questionAnswers = {false};
     ui.Mutter2->trigger();
     // Until the refresh, the tree stays as it was.
     QVERIFY(TopLevelNode(tree, "Kid").isValid());
@@ -714,7 +681,7 @@ void ParentEntryTest::treeFirstReadAfterTheEntryShowsTheOldParents() {
     TNornForm& form = window.form;
     MainWindowControls ui(form);
     window.dialogs.textAnswers = {QStringLiteral("zoe")};
-    window.dialogs.yesNoAnswers = {false};
+    window.dialogs.questionAnswers = {false};
     ui.Mutter2->trigger();
     QCOMPARE(form.data().Record(1).MotherName, std::string("Zoe"));
 
@@ -736,7 +703,7 @@ void ParentEntryTest::theNewParentsFamilyPageShowsTheChildAtOnce() {
     };
 
     window.dialogs.textAnswers = {QStringLiteral("zoe")};
-    window.dialogs.yesNoAnswers = {false};
+    window.dialogs.questionAnswers = {false};
     ui.Mutter2->trigger();
     // No refresh: the family page follows the table at once, both ways.
     click(ui.MumList, 0);

@@ -92,9 +92,9 @@ struct WindowUnderTest {
     }
 
     FakeGameFiles files;
-    statstest::ScriptedDialogs dialogs;
-    RecordingSound sound;
-    RecordingHelp help;
+    testing::TestDialogs dialogs;
+    testing::RecordingSound sound;
+    testing::RecordingHelp help;
     printtest::PdfPrinterAccess printers;
     std::unique_ptr<TNornForm> form;
     PedigreeWindow* window = nullptr;
@@ -268,7 +268,7 @@ void PedigreeWindowTest::chartIsSavedInEachKind() {
     QTemporaryDir folder;
     t.dialogs.saveAnswers = {folder.filePath(answer)};
     t.window->findChild<QPushButton*>("SaveChart")->click();
-    QCOMPARE(t.dialogs.saveFilters,
+    QCOMPARE(t.dialogs.texts("save"),
              QStringList{"SVG-Bild (*.svg);;PNG-Bild (*.png);;PDF-Dokument (*.pdf)"});
     QCOMPARE(t.dialogs.texts("information"),
              QStringList{"Die Ahnentafel wurde als " +
@@ -316,7 +316,7 @@ void PedigreeWindowTest::chartIsSavedInEachKind() {
 void PedigreeWindowTest::saveRefusesOtherKindsAndCancels() {
     WindowUnderTest t;
     QTemporaryDir folder;
-    t.dialogs.saveAnswers = {folder.filePath("chart.jpg"), QString(), QStringLiteral(""),
+    t.dialogs.saveAnswers = {folder.filePath("chart.jpg"), std::nullopt, QStringLiteral(""),
                              folder.filePath("missing/chart.png")};
     auto* save = t.window->findChild<QPushButton*>("SaveChart");
     for (int i = 0; i < 4; ++i) {
@@ -336,7 +336,7 @@ void PedigreeWindowTest::printsOnOnePage() {
     QTemporaryDir folder;
     t.printers.outputFiles = {folder.filePath("printed.pdf")};
     t.window->findChild<QPushButton*>("PrintChart")->click();
-    QVERIFY(t.dialogs.shown.empty());
+    QVERIFY(t.dialogs.shown().empty());
     QVERIFY(QFile::exists(folder.filePath("printed.pdf")));
     if (printtest::PdfToTextAvailable()) {
         const auto pages = printtest::ReadPdfWords(folder.filePath("printed.pdf"));

@@ -1,10 +1,12 @@
 #include "core/photos/PhotoAlbum.h"
 #include "core/photos/PhotoAlbumBytes.h"
+#include "support/FakeGameFiles.h"
+#include "support/RecordingSound.h"
+#include "support/TestDialogs.h"
 #include "ui/common/Texts.h"
 #include "ui/photos/PhotoCommands.h"
 #include "ui/photos/PhotoImages.h"
 #include "ui/photos/TFotoForm.h"
-#include "ui/support/PhotoTestDoubles.h"
 
 #include <memory>
 #include <QAccessible>
@@ -20,9 +22,7 @@
 #include <QtTest>
 
 using namespace sippora;
-using phototest::PhotoFakeDialogs;
-using phototest::PhotoFakeGameFiles;
-using phototest::PhotoFakeSound;
+using testing::TestDialogs;
 
 namespace {
 
@@ -133,7 +133,7 @@ private:
 };
 
 void PhotoWindowTest::controlsAtOpening() {
-    PhotoFakeDialogs dialogs;
+    testing::TestDialogs dialogs;
     QWidget mainWindow;
     mainWindow.move(100, 200);
     TFotoForm form(&mainWindow, true, dialogs);
@@ -192,13 +192,13 @@ void PhotoWindowTest::saveCaptionFollowsTheLanguage_data() {
 void PhotoWindowTest::saveCaptionFollowsTheLanguage() {
     QFETCH(bool, isGerman);
     QFETCH(QString, caption);
-    PhotoFakeDialogs dialogs;
+    testing::TestDialogs dialogs;
     TFotoForm form(nullptr, isGerman, dialogs);
     QCOMPARE(Control<QPushButton>(form, "SpeichBit")->text(), caption);
 }
 
 void PhotoWindowTest::pictureScalesWithoutBlending() {
-    PhotoFakeDialogs dialogs;
+    testing::TestDialogs dialogs;
     TFotoForm form(nullptr, true, dialogs);
     const QImage photo = TestPhoto(2);
     form.SetPhotos({photo});
@@ -251,7 +251,7 @@ void PhotoWindowTest::stepping() {
     QFETCH(QList<int>, indexes);
     QFETCH(QStringList, labels);
 
-    PhotoFakeDialogs dialogs;
+    testing::TestDialogs dialogs;
     TFotoForm form(nullptr, true, dialogs);
     const QList<QImage> photos = TestPhotos(count);
     form.SetPhotos(photos);
@@ -274,7 +274,7 @@ void PhotoWindowTest::stepping() {
 }
 
 void PhotoWindowTest::slideShow() {
-    PhotoFakeDialogs dialogs;
+    testing::TestDialogs dialogs;
     TFotoForm form(nullptr, true, dialogs);
     form.SetPhotos(TestPhotos(3));
     form.ShowPhoto(0);
@@ -314,7 +314,7 @@ void PhotoWindowTest::slideShow() {
 void PhotoWindowTest::savesThePhotoShownAfterStepping() {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    PhotoFakeDialogs dialogs;
+    testing::TestDialogs dialogs;
     dialogs.saveAnswers.push_back(folder.filePath(QStringLiteral("norn")));
     TFotoForm form(nullptr, true, dialogs);
     const QList<QImage> photos = TestPhotos(3);
@@ -326,8 +326,8 @@ void PhotoWindowTest::savesThePhotoShownAfterStepping() {
     QTest::mouseClick(Control<QToolButton>(form, "ReSpBt"), Qt::LeftButton);
     QTest::mouseClick(Control<QPushButton>(form, "SpeichBit"), Qt::LeftButton);
 
-    QCOMPARE(dialogs.saveFilters, QStringList{QStringLiteral("*.bmp (*.bmp)")});
-    QVERIFY(dialogs.shown.empty());
+    QCOMPARE(dialogs.texts("save"), QStringList{QStringLiteral("*.bmp (*.bmp)")});
+    QVERIFY(dialogs.messages().empty());
     const QString written = folder.filePath(QStringLiteral("norn.bmp"));
     QFile file(written);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -340,7 +340,7 @@ void PhotoWindowTest::savesThePhotoShownAfterStepping() {
 void PhotoWindowTest::albumPhotoSavedWithItsColours() {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    PhotoFakeDialogs dialogs;
+    testing::TestDialogs dialogs;
     dialogs.saveAnswers.push_back(folder.filePath(QStringLiteral("norn")));
     TFotoForm form(nullptr, true, dialogs);
     const auto album = testing::PhotoAlbumBytes(2).GameRecord(5).GameRecord(6);
@@ -357,14 +357,14 @@ void PhotoWindowTest::albumPhotoSavedWithItsColours() {
 void PhotoWindowTest::savesThePhotoShownWhenAsked() {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    PhotoFakeDialogs dialogs;
+    testing::TestDialogs dialogs;
     dialogs.saveAnswers.push_back(folder.filePath(QStringLiteral("norn.bmp")));
     TFotoForm form(nullptr, true, dialogs);
     const QList<QImage> photos = TestPhotos(3);
     form.SetPhotos(photos);
     form.ShowPhoto(0);
     // A slide-show tick while the file dialog is open.
-    dialogs.whileSaveDialogOpen = [&form] { form.Timer1Timer(); };
+    dialogs.whileShowing = [&form] { form.Timer1Timer(); };
 
     form.SpeichBitClick();
 
@@ -428,27 +428,28 @@ void PhotoWindowTest::saving() {
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("not a bitmap");
     }
-    PhotoFakeDialogs dialogs;
-    if (!cancelled) {
-        dialogs.saveAnswers.push_back(answer.isEmpty() ? QString() : folder.filePath(answer));
-    }
+    testing::TestDialogs dialogs;
+    dialogs.saveAnswers.push_back(cancelled          ? std::nullopt
+                                  : answer.isEmpty() ? std::optional(QString())
+                                                     : std::optional(folder.filePath(answer)));
     // English, to show that the empty-name message is German in both.
     TFotoForm form(nullptr, false, dialogs);
     form.SetPhotos(TestPhotos(1));
     form.ShowPhoto(0);
     form.SpeichBitClick();
 
+    const std::vector<testing::TestDialogs::Shown> messages = dialogs.messages();
     if (shownKind.isEmpty()) {
-        QVERIFY(dialogs.shown.empty());
+        QVERIFY(messages.empty());
     } else {
-        QCOMPARE(dialogs.shown.size(), std::size_t{1});
-        QCOMPARE(dialogs.shown[0].kind, shownKind);
-        QVERIFY2(dialogs.shown[0].text.contains(QDir::toNativeSeparators(shownText)),
-                 qPrintable(dialogs.shown[0].text));
+        QCOMPARE(messages.size(), std::size_t{1});
+        QCOMPARE(messages[0].kind, shownKind);
+        QVERIFY2(messages[0].text.contains(QDir::toNativeSeparators(shownText)),
+                 qPrintable(messages[0].text));
         if (shownKind == "error") {
             // The reason in the window's language, not the system's.
-            QVERIFY2(dialogs.shown[0].text.endsWith(": No such file or directory"),
-                     qPrintable(dialogs.shown[0].text));
+            QVERIFY2(messages[0].text.endsWith(": No such file or directory"),
+                     qPrintable(messages[0].text));
         }
     }
     const QStringList files = QDir(folder.path()).entryList(QDir::Files);
@@ -506,14 +507,14 @@ void PhotoWindowTest::opensTheAlbumOnPhotoOne() {
     QFETCH(QByteArray, name);
     QFETCH(QString, title);
 
-    PhotoFakeGameFiles files;
+    FakeGameFiles files;
     testing::PhotoAlbumBytes album(static_cast<std::uint8_t>(count));
     for (int k = 0; k < count; ++k) {
         album.GameRecord(k + 5);
     }
-    files.files[AlbumPath] = album.Bytes();
-    PhotoFakeSound sound;
-    PhotoFakeDialogs dialogs;
+    files.Files[AlbumPath] = album.Bytes();
+    testing::RecordingSound sound;
+    testing::TestDialogs dialogs;
     PhotoCommands commands(files, sound, dialogs, [](QWidget*) { return 32; });
     QWidget mainWindow;
 
@@ -529,9 +530,9 @@ void PhotoWindowTest::opensTheAlbumOnPhotoOne() {
         QCOMPARE(seen.images[k].convertToFormat(QImage::Format_RGB32), ExpectedAlbumPhoto(k + 5));
     }
     QVERIFY(!seen.waitCursor);
-    QVERIFY(dialogs.shown.empty());
-    QVERIFY(sound.played.empty());
-    QCOMPARE(files.reads, std::vector<std::string>{AlbumPath});
+    QVERIFY(dialogs.shown().empty());
+    QVERIFY(sound.playedAsync.empty() && sound.playedSync.empty());
+    QCOMPARE(files.Reads, std::vector<std::string>{AlbumPath});
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
@@ -546,20 +547,20 @@ void PhotoWindowTest::missingAlbum() {
     QFETCH(bool, isGerman);
     QFETCH(QString, text);
 
-    PhotoFakeGameFiles files;
-    files.registry["Sound Directory"] = "Sounds\\";
-    PhotoFakeSound sound;
-    PhotoFakeDialogs dialogs;
+    FakeGameFiles files;
+    files.Registry["Sound Directory"] = "Sounds\\";
+    testing::RecordingSound sound;
+    testing::TestDialogs dialogs;
     PhotoCommands commands(files, sound, dialogs, [](QWidget*) { return 24; });
 
     const ShownWindow seen = runFotoBitClick(commands, nullptr, "Alice +", isGerman);
 
     QVERIFY(!seen.shown);
-    QCOMPARE(sound.played, std::vector<std::string>{"C:\\Creatures\\Sounds\\blib.wav"});
-    QCOMPARE(dialogs.shown.size(), std::size_t{1});
-    QCOMPARE(dialogs.shown[0].kind, QStringLiteral("information"));
-    QCOMPARE(dialogs.shown[0].text, text);
-    QVERIFY(dialogs.shown[0].waitCursor);
+    QCOMPARE(sound.playedAsync, std::vector<std::string>{"C:\\Creatures\\Sounds\\blib.wav"});
+    QCOMPARE(dialogs.shown().size(), std::size_t{1});
+    QCOMPARE(dialogs.shown()[0].kind, QStringLiteral("information"));
+    QCOMPARE(dialogs.shown()[0].text, text);
+    QVERIFY(dialogs.shown()[0].waitCursor);
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
@@ -573,22 +574,22 @@ void PhotoWindowTest::lowColourDepth_data() {
 void PhotoWindowTest::lowColourDepth() {
     QFETCH(bool, isGerman);
     QFETCH(QString, text);
-    PhotoFakeGameFiles files;
-    files.files[AlbumPath] = testing::PhotoAlbumBytes(1).GameRecord(1).Bytes();
-    PhotoFakeSound sound;
-    PhotoFakeDialogs dialogs;
+    FakeGameFiles files;
+    files.Files[AlbumPath] = testing::PhotoAlbumBytes(1).GameRecord(1).Bytes();
+    testing::RecordingSound sound;
+    testing::TestDialogs dialogs;
     PhotoCommands commands(files, sound, dialogs, [](QWidget*) { return 8; });
 
     const ShownWindow seen = runFotoBitClick(commands, nullptr, "Alice", isGerman);
 
     QVERIFY(!seen.shown);
     QCOMPARE(sound.alerts, 1);
-    QVERIFY(sound.played.empty());
-    QVERIFY(files.reads.empty());
-    QCOMPARE(dialogs.shown.size(), std::size_t{1});
-    QCOMPARE(dialogs.shown[0].kind, QStringLiteral("message"));
-    QCOMPARE(dialogs.shown[0].text, text);
-    QVERIFY(!dialogs.shown[0].waitCursor);
+    QVERIFY(sound.playedAsync.empty() && sound.playedSync.empty());
+    QVERIFY(files.Reads.empty());
+    QCOMPARE(dialogs.shown().size(), std::size_t{1});
+    QCOMPARE(dialogs.shown()[0].kind, QStringLiteral("message"));
+    QCOMPARE(dialogs.shown()[0].text, text);
+    QVERIFY(!dialogs.shown()[0].waitCursor);
 }
 
 void PhotoWindowTest::damagedAlbum_data() {
@@ -616,19 +617,19 @@ void PhotoWindowTest::damagedAlbum() {
     QFETCH(QString, message);
     QFETCH(QString, title);
 
-    PhotoFakeGameFiles files;
-    files.files[AlbumPath] = Bytes(bytes.begin(), bytes.end());
-    PhotoFakeSound sound;
-    PhotoFakeDialogs dialogs;
+    FakeGameFiles files;
+    files.Files[AlbumPath] = Bytes(bytes.begin(), bytes.end());
+    testing::RecordingSound sound;
+    testing::TestDialogs dialogs;
     PhotoCommands commands(files, sound, dialogs, [](QWidget*) { return 32; });
 
     const ShownWindow seen = runFotoBitClick(commands, nullptr, "Alice", true);
 
     QVERIFY(seen.shown);
     QCOMPARE(seen.title, title);
-    QCOMPARE(dialogs.shown.size(), std::size_t{1});
-    QCOMPARE(dialogs.shown[0].text, message);
-    QVERIFY(!dialogs.shown[0].waitCursor);
+    QCOMPARE(dialogs.shown().size(), std::size_t{1});
+    QCOMPARE(dialogs.shown()[0].text, message);
+    QVERIFY(!dialogs.shown()[0].waitCursor);
 }
 
 void PhotoWindowTest::loadPalette_data() {
@@ -657,14 +658,14 @@ void PhotoWindowTest::loadPalette() {
     QFETCH(int, entries);
     QFETCH(QString, message);
 
-    PhotoFakeGameFiles files;
-    files.registry["Palette Directory"] = directory.toStdString();
+    FakeGameFiles files;
+    files.Registry["Palette Directory"] = directory.toStdString();
     Bytes content(static_cast<std::size_t>(std::max(fileSize, 0)), 63);
     if (fileSize >= 0) {
-        files.files[path.toStdString()] = content;
+        files.Files[path.toStdString()] = content;
     }
-    PhotoFakeSound sound;
-    PhotoFakeDialogs dialogs;
+    testing::RecordingSound sound;
+    testing::TestDialogs dialogs;
     PhotoCommands commands(files, sound, dialogs);
     Palette palette;
     palette.Colors.fill(1);
@@ -676,11 +677,11 @@ void PhotoWindowTest::loadPalette() {
                  i < entries ? ColorRef{0x00FCFCFC} : ColorRef{1});
     }
     if (message.isEmpty()) {
-        QVERIFY(dialogs.shown.empty());
+        QVERIFY(dialogs.shown().empty());
     } else {
-        QCOMPARE(dialogs.shown.size(), std::size_t{1});
-        QCOMPARE(dialogs.shown[0].kind, QStringLiteral("message"));
-        QCOMPARE(dialogs.shown[0].text, message);
+        QCOMPARE(dialogs.shown().size(), std::size_t{1});
+        QCOMPARE(dialogs.shown()[0].kind, QStringLiteral("message"));
+        QCOMPARE(dialogs.shown()[0].text, message);
     }
 }
 

@@ -95,7 +95,7 @@ struct CommandsUnderTest {
     NornData data;
     std::vector<std::string> listEntries;
     bool isGerman = true;
-    ScriptedDialogs dialogs;
+    testing::TestDialogs dialogs;
     PdfPrinterAccess printers;
     LayoutPrinter printer{printers, dialogs};
     NornPrintCommands commands{nullptr,
@@ -141,14 +141,14 @@ void PrintoutTest::statisticsPageOnPaper() {
     // 15 generations make 100 lines, more than the 64 that fit: the rest
     // is not printed, and no second page started.
     NornData data = CoupleLine(15);
-    ScriptedDialogs dialogs;
+    testing::TestDialogs dialogs;
     PdfPrinterAccess printers;
     const QString pdf = folder_->filePath("statistik.pdf");
     printers.outputFiles = {pdf};
     LayoutPrinter printer(printers, dialogs);
     StatisticsPage page({data, [] { return true; }, dialogs, printer});
     page.OutputStatistics(false, {});
-    QVERIFY(dialogs.shown.empty());
+    QVERIFY(dialogs.shown().empty());
 
     const std::vector<PdfPage> paper = ReadPdfWords(pdf);
     const PrintLayout layout = LayoutStatistics(BuildStatisticsListing(
@@ -179,7 +179,7 @@ void PrintoutTest::listPagesOnPaper() {
     t.isGerman = false;
     const QString pdf = folder_->filePath("liste.pdf");
     t.printers.outputFiles = {pdf};
-    t.dialogs.okAnswers = {true};
+    t.dialogs.questionAnswers = {true};
     t.commands.Liste1Click();
     QCOMPARE(t.dialogs.texts("question"), QStringList{"Print list of norns?"});
     QVERIFY(t.dialogs.texts("error").isEmpty());
@@ -210,7 +210,7 @@ void PrintoutTest::familiesOnPaper() {
     t.listEntries = Names(t.data);
     const QString pdf = folder_->filePath("beides.pdf");
     t.printers.outputFiles = {pdf};
-    t.dialogs.okAnswers = {true};
+    t.dialogs.questionAnswers = {true};
     t.commands.Beides1Click();
     const PaperCheck check{t.printers.marginsMm};
     check.compare(ReadPdfWords(pdf), PrintListAndFamilies(t.data.NornTable, t.listEntries));
@@ -248,7 +248,7 @@ void PrintoutTest::commandsAskFirst() {
     t.isGerman = isGerman;
     const QString pdf = folder_->filePath("druck.pdf");
     t.printers.outputFiles = {pdf};
-    t.dialogs.okAnswers = {answer};
+    t.dialogs.questionAnswers = {answer};
 
     switch (command) {
     case 0:
@@ -275,10 +275,10 @@ void PrintoutTest::noPrinterIsReported() {
     CommandsUnderTest t(SmallFamily(), {"Mama"});
     t.isGerman = false;
     t.printers.installed = false;
-    t.dialogs.okAnswers = {true};
+    t.dialogs.questionAnswers = {true};
     t.commands.Familien1Click();
     QCOMPARE(t.dialogs.texts("error"), QStringList{"No printer is installed!"});
-    QVERIFY(!t.dialogs.shown.back().waitCursor);
+    QVERIFY(!t.dialogs.shown().back().waitCursor);
 }
 
 void PrintoutTest::longJobShowsProgressAndCancels() {
@@ -287,7 +287,7 @@ void PrintoutTest::longJobShowsProgressAndCancels() {
     CommandsUnderTest t(CoupleLine(100), {});
     const QString pdf = folder_->filePath("familien.pdf");
     t.printers.outputFiles = {pdf};
-    t.dialogs.okAnswers = {true};
+    t.dialogs.questionAnswers = {true};
     t.commands.Familien1Click();
     const std::size_t pages = PrintNornFamilies(t.data.NornTable).size();
     QVERIFY(pages > 3);
@@ -306,7 +306,7 @@ void PrintoutTest::longJobShowsProgressAndCancels() {
     t.isGerman = false;
     t.dialogs.progressSteps.clear();
     t.dialogs.cancelAtStep = 2;
-    t.dialogs.okAnswers = {true};
+    t.dialogs.questionAnswers = {true};
     t.printers.outputFiles.append(folder_->filePath("abgebrochen.pdf"));
     t.commands.Familien1Click();
     QCOMPARE(t.dialogs.progressSteps.size(), std::size_t(2));

@@ -52,8 +52,8 @@ struct StartWatch {
 // while the box was open); a main window is looked at and closed.
 int RunStart(GameFiles& files, StartWatch& watch) {
     QtUserDialogs dialogs;
-    RecordingSound sound;
-    RecordingHelp help;
+    testing::RecordingSound sound;
+    testing::RecordingHelp help;
     ProgramOptions options;
     options.SplashMilliseconds = SplashMilliseconds;
 

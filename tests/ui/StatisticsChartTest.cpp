@@ -319,7 +319,7 @@ void StatisticsChartTest::qtChartShowsTheValueItIsGiven() {
 
 void StatisticsChartTest::pageControlsHaveTheirNamesAndEntries() {
     NornData data = SmallFamily();
-    ScriptedDialogs dialogs;
+    testing::TestDialogs dialogs;
     printtest::PdfPrinterAccess printers;
     LayoutPrinter printer(printers, dialogs);
     StatisticsPage page({data, [] { return true; }, dialogs, printer});

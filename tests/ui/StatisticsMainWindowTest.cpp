@@ -51,9 +51,9 @@ struct WindowUnderTest {
     }
 
     FakeGameFiles files;
-    statstest::ScriptedDialogs dialogs;
-    RecordingSound sound;
-    RecordingHelp help;
+    testing::TestDialogs dialogs;
+    testing::RecordingSound sound;
+    testing::RecordingHelp help;
     printtest::PdfPrinterAccess printers;
     std::unique_ptr<TNornForm> form;
 };
@@ -142,7 +142,7 @@ void StatisticsMainWindowTest::printCommandsAreWired() {
     }
 
     // The menu item asks the page's question; then the list, alphabetical.
-    t.dialogs.okAnswers = {true, true, false, false};
+    t.dialogs.questionAnswers = {true, true, false, false};
     ui.Statistiken1->trigger();
     ui.CheckBox->setChecked(true);
     ui.Liste1->trigger();

@@ -91,9 +91,9 @@ void StatisticsOutputTest::writesTheListingInWindows1252() {
     t.dialogs.saveAnswers = {path};
     t.page.SpeichernClick();
 
-    QCOMPARE(t.dialogs.saveFilters, QStringList{"*.txt (*.txt)"});
-    QCOMPARE(t.dialogs.saveSuffixes, QStringList{"txt"});
-    QVERIFY(t.dialogs.shown.empty());
+    QCOMPARE(t.dialogs.texts("save"), QStringList{"*.txt (*.txt)"});
+    QCOMPARE(t.dialogs.shown().at(0).initialText, QStringLiteral("txt"));
+    QVERIFY(t.dialogs.messages().empty());
     const QByteArray bytes = ReadAll(path);
     QVERIFY2(bytes.startsWith(beginning), bytes.left(200).constData());
     QVERIFY2(bytes.contains(within), bytes.constData());
@@ -131,7 +131,7 @@ void StatisticsOutputTest::cutsTheNameTo255Characters() {
     t.dialogs.saveAnswers = {full};
     t.page.SpeichernClick();
 
-    QVERIFY(t.dialogs.shown.empty());
+    QVERIFY(t.dialogs.messages().empty());
     QVERIFY(!QFile::exists(full));
     QVERIFY(QFile::exists(full.left(255)));
     QVERIFY(ReadAll(full.left(255)).startsWith("Norns je Generation:"));
@@ -139,10 +139,10 @@ void StatisticsOutputTest::cutsTheNameTo255Characters() {
 
 void StatisticsOutputTest::cancelWritesNothing() {
     PageUnderTest t(SmallFamily());
-    t.dialogs.saveAnswers = {QString()};
+    t.dialogs.saveAnswers = {std::nullopt};
     t.page.SpeichernClick();
-    QCOMPARE(t.dialogs.saveFilters.size(), 1);
-    QVERIFY(t.dialogs.shown.empty());
+    QCOMPARE(t.dialogs.texts("save").size(), 1);
+    QVERIFY(t.dialogs.messages().empty());
     QVERIFY(QDir(folder_->path()).isEmpty());
 }
 
@@ -213,7 +213,7 @@ void StatisticsOutputTest::asksBeforePrinting() {
     t.isGerman = isGerman;
     const QString pdf = folder_->filePath("statistik.pdf");
     t.printers.outputFiles = {pdf};
-    t.dialogs.okAnswers = {answer};
+    t.dialogs.questionAnswers = {answer};
 
     t.page.DruckenClick();
     QCOMPARE(t.dialogs.texts("question"), QStringList{question});
@@ -226,7 +226,7 @@ void StatisticsOutputTest::asksBeforePrinting() {
 void StatisticsOutputTest::reportsAMissingOrRefusingPrinter() {
     PageUnderTest none(SmallFamily());
     none.printers.installed = false;
-    none.dialogs.okAnswers = {true};
+    none.dialogs.questionAnswers = {true};
     none.page.DruckenClick();
     QCOMPARE(none.dialogs.texts("error"), QStringList{"Es ist kein Drucker eingerichtet!"});
 
@@ -234,12 +234,12 @@ void StatisticsOutputTest::reportsAMissingOrRefusingPrinter() {
     PageUnderTest refusing(SmallFamily());
     refusing.isGerman = false;
     refusing.printers.outputFiles = {folder_->filePath("weg/statistik.pdf")};
-    refusing.dialogs.okAnswers = {true};
+    refusing.dialogs.questionAnswers = {true};
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     refusing.page.DruckenClick();
     QCOMPARE(refusing.dialogs.texts("error"),
              QStringList{"The printer statistik.pdf refused the print job!"});
-    QVERIFY(!refusing.dialogs.shown.back().waitCursor);
+    QVERIFY(!refusing.dialogs.shown().back().waitCursor);
     QVERIFY(!QFile::exists(folder_->filePath("weg/statistik.pdf")));
 }
 

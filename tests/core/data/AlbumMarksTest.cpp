@@ -1,8 +1,8 @@
 #include "core/data/AlbumMarks.h"
 
-#include "core/support/FakeGameFiles.h"
 #include "core/support/GameFileBlobs.h"
 #include "core/support/LargestAllocation.h"
+#include "support/FakeGameFiles.h"
 
 #include <gtest/gtest.h>
 #include <random>

@@ -2,9 +2,9 @@
 
 #include "core/data/ParentFieldLocator.h"
 #include "core/data/RegisterParser.h"
-#include "core/support/FakeGameFiles.h"
 #include "core/support/GameFileBlobs.h"
 #include "core/support/RealGameFiles.h"
+#include "support/FakeGameFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "core/data/RegisterReader.h"
 
-#include "core/support/FakeGameFiles.h"
 #include "core/support/GameFileBlobs.h"
+#include "support/FakeGameFiles.h"
 
 #include <gtest/gtest.h>
 

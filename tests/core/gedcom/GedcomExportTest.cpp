@@ -1,10 +1,10 @@
 #include "core/gedcom/GedcomExport.h"
 
 #include "core/data/RegisterReader.h"
-#include "core/support/FakeGameFiles.h"
 #include "core/support/GameFileBlobs.h"
 #include "sample/GameFileBytes.h"
 #include "sample/Population.h"
+#include "support/FakeGameFiles.h"
 
 #include <algorithm>
 #include <filesystem>

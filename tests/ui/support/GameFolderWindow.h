@@ -40,9 +40,9 @@ public:
     QString folder() const { return dir_.path(); }
     CurrentInstallation& installation() { return *installation_; }
 
-    RecordingDialogs dialogs;
-    RecordingSound sound;
-    RecordingHelp help;
+    testing::TestDialogs dialogs;
+    testing::RecordingSound sound;
+    testing::RecordingHelp help;
 
 private:
     QTemporaryDir dir_;

@@ -5,9 +5,11 @@
 // reader, so names, parent names and generations come out as the program
 // computes them.
 
-#include "core/support/FakeGameFiles.h"
+#include "support/FakeGameFiles.h"
+#include "support/RecordingHelp.h"
+#include "support/RecordingSound.h"
+#include "support/TestDialogs.h"
 #include "ui/mainwindow/NornForm.h"
-#include "ui/support/MainWindowTestDoubles.h"
 
 #include <memory>
 #include <QModelIndex>
@@ -49,9 +51,9 @@ public:
     TNornForm& form() { return *form_; }
 
     FakeGameFiles files;
-    RecordingDialogs dialogs;
-    RecordingSound sound;
-    RecordingHelp help;
+    testing::TestDialogs dialogs;
+    testing::RecordingSound sound;
+    testing::RecordingHelp help;
 
 private:
     std::unique_ptr<TNornForm> form_;

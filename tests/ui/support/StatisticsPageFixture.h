@@ -20,7 +20,7 @@ struct PageUnderTest {
 
     NornData data;
     bool isGerman = true;
-    ScriptedDialogs dialogs;
+    testing::TestDialogs dialogs;
     printtest::PdfPrinterAccess printers;
     LayoutPrinter printer{printers, dialogs};
     StatisticsPage page{{data, [this] { return isGerman; }, dialogs, printer}};

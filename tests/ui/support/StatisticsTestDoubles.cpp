@@ -7,52 +7,6 @@
 
 namespace sippora::statstest {
 
-bool ScriptedDialogs::AskYesNo(QWidget*, const QString& text) {
-    record("question", text);
-    return false;
-}
-
-bool ScriptedDialogs::AskOkCancel(QWidget*, const QString& text) {
-    record("question", text);
-    if (okAnswers.empty()) {
-        return false;
-    }
-    const bool answer = okAnswers.front();
-    okAnswers.pop_front();
-    return answer;
-}
-
-std::optional<QString> ScriptedDialogs::AskSaveFileName(QWidget*, const QString& filter,
-                                                        const QString& defaultSuffix) {
-    saveFilters << filter;
-    saveSuffixes << defaultSuffix;
-    if (saveAnswers.empty()) {
-        return std::nullopt;
-    }
-    const QString answer = saveAnswers.front();
-    saveAnswers.pop_front();
-    if (answer.isNull()) {
-        return std::nullopt;
-    }
-    return answer;
-}
-
-QStringList ScriptedDialogs::texts(const QString& kind) const {
-    QStringList result;
-    for (const Shown& one : shown) {
-        if (one.kind == kind) {
-            result << one.text;
-        }
-    }
-    return result;
-}
-
-void ScriptedDialogs::record(const char* kind, const QString& text) {
-    const QCursor* cursor = QGuiApplication::overrideCursor();
-    shown.push_back(
-        {QString::fromLatin1(kind), text, cursor != nullptr && cursor->shape() == Qt::WaitCursor});
-}
-
 NornRecord StatisticsNorn(std::string name, std::string moniker, std::int32_t generation,
                           std::string mother, std::string father) {
     NornRecord norn;
@@ -109,19 +63,6 @@ NornData CoupleLine(int generations) {
     }
     LinkForTest(data);
     return data;
-}
-
-std::unique_ptr<WorkProgress> ScriptedDialogs::StartProgress(QWidget*, const QString& cancelText) {
-    progressCancelTexts.push_back(cancelText);
-    struct Recording final : WorkProgress {
-        explicit Recording(ScriptedDialogs& owner) : dialogs(owner) {}
-        bool advance(std::size_t done, std::size_t total, const QString& label) override {
-            dialogs.progressSteps.push_back({label, done, total});
-            return dialogs.progressSteps.size() != dialogs.cancelAtStep;
-        }
-        ScriptedDialogs& dialogs;
-    };
-    return std::make_unique<Recording>(*this);
 }
 
 } // namespace sippora::statstest

@@ -3,16 +3,20 @@
 #include "core/data/GameFiles.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace sippora {
 
 // An installation in memory for tests: registry values and files by their
 // Windows path, compared exactly as given. A path in ReadOnly can be read but
 // not patched (as a write-protected file); one in Locked cannot be opened at
-// all (held by another writer).
+// all (held by another writer). Every read and every patch is recorded by
+// its path. The contract suite (tests/platform/GameFilesContractTest.cpp)
+// holds it to what the real installation does.
 class FakeGameFiles : public GameFiles {
 public:
     bool KeyExists = true;
@@ -22,6 +26,12 @@ public:
     std::set<std::string> Locked;
     bool FailWrites = false;
     int PatchCalls = 0;
+    // The paths read and patched, in order (a refused one too).
+    std::vector<std::string> Reads;
+    std::vector<std::string> Patched;
+    // Runs at each patch before the file is opened, e.g. to look at the
+    // window meanwhile.
+    std::function<void(const std::string& windowsPath)> WhilePatching;
 
     bool GameKeyExists() override { return KeyExists; }
 
@@ -35,6 +45,7 @@ public:
     bool FileExists(const std::string& windowsPath) override { return Files.contains(windowsPath); }
 
     std::optional<Bytes> ReadFile(const std::string& windowsPath) override {
+        Reads.push_back(windowsPath);
         const auto found = Files.find(windowsPath);
         if (found == Files.end() || Locked.contains(windowsPath))
             return std::nullopt;
@@ -46,6 +57,9 @@ public:
               const std::function<std::optional<BytePatch>(std::span<const std::uint8_t>)>& patch)
         override {
         ++PatchCalls;
+        Patched.push_back(windowsPath);
+        if (WhilePatching)
+            WhilePatching(windowsPath);
         const auto found = Files.find(windowsPath);
         if (found == Files.end() || Locked.contains(windowsPath) || ReadOnly.contains(windowsPath))
             return PatchOutcome::NotOpened;
