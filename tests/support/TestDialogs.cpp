@@ -47,11 +47,11 @@ template <typename Answer> Answer TestDialogs::next(std::deque<Answer>& answers,
         QTest::qFail(qPrintable(QStringLiteral("a %1 nobody scripted an answer for: %2")
                                     .arg(shown_.back().kind, shown_.back().text)),
                      __FILE__, __LINE__);
-        return cancelled;
+    } else {
+        cancelled = answers.front();
+        answers.pop_front();
     }
-    Answer answer = answers.front();
-    answers.pop_front();
-    return answer;
+    return cancelled;
 }
 
 const std::vector<TestDialogs::Shown>& TestDialogs::shown() {
