@@ -59,71 +59,9 @@ protected:
                                   HostPathMapper(prefix.root())};
 };
 
-TEST_F(GameInstallationFiles, RegistryAndFilesThroughTheWindowsPath) {
-    EXPECT_TRUE(installation.GameKeyExists());
-    const std::string main = installation.ReadGameDirectory("Main Directory");
-    EXPECT_EQ(main, "C:\\Creatures\\");
-    EXPECT_TRUE(installation.FileExists(main + "The Register"));
-    EXPECT_EQ(contentOf(main + "the register"), RegisterContent);
-    EXPECT_TRUE(installation.FileExists(main + "sounds\\X.WAV"));
-    EXPECT_FALSE(installation.FileExists(main + "Sounds")); // a folder
-    EXPECT_FALSE(installation.FileExists(main + "Album"));
-    EXPECT_FALSE(installation.ReadFile(main + "Album"));
-    EXPECT_FALSE(installation.ReadFile(main + "Sounds"));
-}
-
-TEST_F(GameInstallationFiles, ReadOnlyFilesAreReadButNeverPatched) {
-    makeReadOnly("CREATURES/THE REGISTER");
-    EXPECT_EQ(contentOf(RegisterPath), RegisterContent);
-    bool patchCalled = false;
-    EXPECT_EQ(installation.PatchFile(RegisterPath,
-                                     [&](std::span<const std::uint8_t>) {
-                                         patchCalled = true;
-                                         return std::optional<BytePatch>();
-                                     }),
-              PatchOutcome::NotOpened);
-    EXPECT_FALSE(patchCalled);
-    EXPECT_EQ(contentOf(RegisterPath), RegisterContent);
-}
-
-TEST_F(GameInstallationFiles, PatchWritesInPlaceAndKeepsTheLength) {
-    std::string seen;
-    const auto outcome =
-        installation.PatchFile(RegisterPath, [&](std::span<const std::uint8_t> content) {
-            seen.assign(content.begin(), content.end());
-            return std::optional(BytePatch{4, Bytes{'W', 'X', 'Y'}});
-        });
-    EXPECT_EQ(outcome, PatchOutcome::Written);
-    EXPECT_EQ(seen, RegisterContent);
-    EXPECT_EQ(contentOf(RegisterPath), "0123WXY789abcdef");
-    // Up to the very last byte is allowed.
-    EXPECT_EQ(installation.PatchFile(RegisterPath, replaceAt(14, "EF")), PatchOutcome::Written);
-    EXPECT_EQ(contentOf(RegisterPath), "0123WXY789abcdEF");
-}
-
-TEST_F(GameInstallationFiles, PatchRefusals) {
-    const struct {
-        const char* label;
-        std::string windowsPath;
-        PatchFunction patch;
-        PatchOutcome expected;
-    } cases[] = {
-        {"NoChangeAsked", RegisterPath,
-         [](std::span<const std::uint8_t>) { return std::optional<BytePatch>(); },
-         PatchOutcome::NothingWritten},
-        {"EmptyReplacement", RegisterPath, replaceAt(3, ""), PatchOutcome::NothingWritten},
-        {"BeyondTheEnd", RegisterPath, replaceAt(15, "xy"), PatchOutcome::WriteFailed},
-        {"OffsetPastTheEnd", RegisterPath, replaceAt(17, "x"), PatchOutcome::WriteFailed},
-        {"HugeOffset", RegisterPath, replaceAt(static_cast<std::size_t>(-1), "x"),
-         PatchOutcome::WriteFailed},
-        {"MissingFile", "C:\\Creatures\\Album", replaceAt(0, "x"), PatchOutcome::NotOpened},
-        {"Folder", "C:\\Creatures\\Sounds", replaceAt(0, "x"), PatchOutcome::NotOpened},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(installation.PatchFile(c.windowsPath, c.patch), c.expected) << c.label;
-        EXPECT_EQ(contentOf(RegisterPath), RegisterContent) << c.label;
-    }
-}
+// What every installation does (the Windows paths, patches and their
+// refusals) is held in GameFilesContractTest; here what only the real one
+// meets: special files and other processes.
 
 TEST_F(GameInstallationFiles, FifoIsNotAFileAndDoesNotBlock) {
     ASSERT_EQ(::mkfifo(hostPath("CREATURES/Album").c_str(), 0644), 0);

@@ -7,12 +7,23 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sippora {
 
+// Windows paths compared as Windows compares them: A-Z and a-z alike.
+struct WindowsPathLess {
+    using is_transparent = void;
+    bool operator()(std::string_view left, std::string_view right) const {
+        const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        return std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end(),
+                                            [&fold](char a, char b) { return fold(a) < fold(b); });
+    }
+};
+
 // An installation in memory for tests: registry values and files by their
-// Windows path, compared exactly as given. A path in ReadOnly can be read but
+// Windows path, letters of either case alike. A path in ReadOnly can be read but
 // not patched (as a write-protected file); one in Locked cannot be opened at
 // all (held by another writer). Every read and every patch is recorded by
 // its path. The contract suite (tests/platform/GameFilesContractTest.cpp)
@@ -21,9 +32,9 @@ class FakeGameFiles : public GameFiles {
 public:
     bool KeyExists = true;
     std::map<std::string, std::string, std::less<>> Registry;
-    std::map<std::string, Bytes> Files;
-    std::set<std::string> ReadOnly;
-    std::set<std::string> Locked;
+    std::map<std::string, Bytes, WindowsPathLess> Files;
+    std::set<std::string, WindowsPathLess> ReadOnly;
+    std::set<std::string, WindowsPathLess> Locked;
     bool FailWrites = false;
     int PatchCalls = 0;
     // The paths read and patched, in order (a refused one too).
