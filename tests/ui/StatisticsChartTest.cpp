@@ -164,7 +164,7 @@ void StatisticsChartTest::anotherStatisticReplacesAllPoints() {
     // father): a drawing before the window tells the page keeps the counts
     // it made, the one after counts afresh, in English now.
     t.data.NornTable.push_back(StatisticsNorn("Zweitkind", "Z", 2, "M1", "X"));
-    LinkForTest(t.data);
+    LinkAsRead(t.data);
     t.page.Combo->setCurrentIndex(3);
     emit t.page.Combo->activated(3);
     PageUnderTest unchanged(CoupleLine(6));
@@ -191,7 +191,7 @@ void StatisticsChartTest::noSelectionLeavesTheChartAlone() {
     t.page.EnterPage();
     const StatisticChart before = t.shown();
     t.data.NornTable.push_back(StatisticsNorn("Enkel", "ENK1", 3, "KID1", "KID2"));
-    LinkForTest(t.data);
+    LinkAsRead(t.data);
     QTest::keyClicks(t.page.Combo->lineEdit(), "x");
     QCOMPARE(t.page.selectedStatistic(), -1);
     QCOMPARE(t.shown(), before);

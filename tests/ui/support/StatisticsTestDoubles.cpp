@@ -1,9 +1,7 @@
 #include "ui/support/StatisticsTestDoubles.h"
 
-#include <algorithm>
-#include <map>
-#include <QCursor>
-#include <QGuiApplication>
+#include "core/data/FamilyLinking.h"
+#include "core/family/Generations.h"
 
 namespace sippora::statstest {
 
@@ -18,28 +16,10 @@ NornRecord StatisticsNorn(std::string name, std::string moniker, std::int32_t ge
     return norn;
 }
 
-void LinkForTest(NornData& data) {
-    std::map<std::string, std::string> names;
-    for (const NornRecord& norn : data.NornTable) {
-        names.emplace(norn.Moniker, norn.Name);
-    }
-    const auto nameOf = [&names](const std::string& moniker) {
-        const auto found = names.find(moniker);
-        return found != names.end() ? found->second : std::string("?");
-    };
-    data.MaxGeneration = 1;
-    for (NornRecord& norn : data.NornTable) {
-        norn.MotherName = nameOf(norn.MotherMoniker);
-        norn.FatherName = nameOf(norn.FatherMoniker);
-        norn.IsMother = norn.IsFather = false;
-        data.MaxGeneration = std::max(data.MaxGeneration, norn.Generation);
-    }
-    for (const NornRecord& child : data.NornTable) {
-        for (NornRecord& parent : data.NornTable) {
-            parent.IsMother = parent.IsMother || parent.Moniker == child.MotherMoniker;
-            parent.IsFather = parent.IsFather || parent.Moniker == child.FatherMoniker;
-        }
-    }
+void LinkAsRead(NornData& data) {
+    LinkParents(data.NornTable);
+    LevelSiblings(data.NornTable);
+    data.MaxGeneration = MaxGeneration(data.NornTable);
 }
 
 NornData SmallFamily() {
@@ -47,7 +27,7 @@ NornData SmallFamily() {
     data.NornTable = {StatisticsNorn("Mama", "MAMA", 1), StatisticsNorn("Papa", "PAPA", 1),
                       StatisticsNorn("Kind1", "KID1", 2, "MAMA", "PAPA"),
                       StatisticsNorn("Kind2", "KID2", 2, "MAMA", "PAPA")};
-    LinkForTest(data);
+    LinkAsRead(data);
     return data;
 }
 
@@ -61,7 +41,7 @@ NornData CoupleLine(int generations) {
         data.NornTable.push_back(StatisticsNorn("Vater" + std::to_string(g),
                                                 "F" + std::to_string(g), g, mother, father));
     }
-    LinkForTest(data);
+    LinkAsRead(data);
     return data;
 }
 

@@ -20,9 +20,10 @@ namespace sippora::statstest {
 NornRecord StatisticsNorn(std::string name, std::string moniker, std::int32_t generation,
                           std::string mother = {}, std::string father = {});
 
-// Sets IsMother, IsFather, MotherName, FatherName and MaxGeneration the way
-// the register reader's passes leave them (unknown parents as "?").
-void LinkForTest(NornData& data);
+// Links the table with the program's own passes, as the register reader
+// leaves it (parent names, "?" for unknown parents, IsMother, IsFather,
+// generations), and sets MaxGeneration as the window does.
+void LinkAsRead(NornData& data);
 
 // Two founders of generation 1, the mother "Mama" and the father "Papa",
 // and their two children "Kind1" and "Kind2" of generation 2.
