@@ -16,6 +16,7 @@
 #include "ui/common/NameListBox.h"
 #include "ui/common/Texts.h"
 #include "ui/mainwindow/NornForm.h"
+#include "ui/mainwindow/ParentUpdateReport.h"
 #include "ui/support/MainWindowControls.h"
 
 #include <deque>
@@ -322,11 +323,15 @@ enum class Setup {
 } // namespace
 
 Q_DECLARE_METATYPE(Setup)
+Q_DECLARE_METATYPE(sippora::ParentUpdateOutcome)
+Q_DECLARE_METATYPE(sippora::UpdatedFile)
 
 class ParentEntryTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void outcomeMessages_data();
+    void outcomeMessages();
     void entry_data();
     void entry();
     void realExportFileChangesExactlyTheMothersBytes_data();
@@ -338,6 +343,86 @@ private slots:
     void treeFirstReadAfterTheEntryShowsTheOldParents();
     void theNewParentsFamilyPageShowsTheChildAtOnce();
 };
+
+// What the player is told of each outcome of the core's updates (the core's
+// tests prove which bytes each outcome leaves in the files).
+void ParentEntryTest::outcomeMessages_data() {
+    QTest::addColumn<ParentUpdateOutcome>("outcome");
+    QTest::addColumn<UpdatedFile>("file");
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<QString>("kind"); // "message", "error" or "" for silence
+    QTest::addColumn<QString>("text");
+
+    using O = ParentUpdateOutcome;
+    const UpdatedFile reg = UpdatedFile::Register;
+    const UpdatedFile exp = UpdatedFile::Export;
+    QTest::newRow("register changed") << O::Done << reg << true << ""
+                                      << "";
+    QTest::newRow("export changed") << O::Done << exp << true << "message"
+                                    << "Namensänderung durchgeführt!";
+    QTest::newRow("export changed, English") << O::Done << exp << false << "message"
+                                             << "Name was changed!";
+    QTest::newRow("empty register") << O::EmptyRegister << reg << true << ""
+                                    << "";
+    QTest::newRow("register not opened") << O::RegisterNotOpened << reg << true << "message"
+                                         << "Fehler beim Öffnen der Datei Nr.4!!!";
+    QTest::newRow("register not opened, English")
+        << O::RegisterNotOpened << reg << false << "message"
+        << "Error on opening file Nr.4!!!";
+    QTest::newRow("no register entry") << O::NoRegisterEntry << reg << true << "message"
+                                       << "Kennzahl konnte nicht geändert werden, Fehler Nr.6!";
+    QTest::newRow("no register entry, English") << O::NoRegisterEntry << reg << false << "message"
+                                                << "Number couldn't be changed, error Nr.6!";
+    QTest::newRow("export not found") << O::ExportNotFound << exp << true << "message"
+                                      << "Jürgen.exp wurde nicht gefunden!";
+    QTest::newRow("export not found, English") << O::ExportNotFound << exp << false << "message"
+                                               << "Jürgen.exp wasn't found!";
+    QTest::newRow("export not opened") << O::ExportNotOpened << exp << true << "message"
+                                       << "Fehler beim Öffnen der Datei Nr.5!!!";
+    QTest::newRow("export of another norn") << O::ExportOtherNorn << exp << true << "message"
+                                            << "Namensänderung leider mißlungen Nr.7!";
+    QTest::newRow("export of another norn, English")
+        << O::ExportOtherNorn << exp << false << "message"
+        << "Changing name wasn't successful Nr.7!";
+    QTest::newRow("export too small") << O::ExportTooSmall << exp << true << "message"
+                                      << "Die exp-Datei ist zu klein für eine Geburtsurkunde!";
+    QTest::newRow("export without record") << O::ExportNoRecord << exp << false << "message"
+                                           << "The exp-file holds no certificate of birth!";
+    QTest::newRow("field too long")
+        << O::FieldTooLong << reg << true << "message"
+        << "Die Kennzahl passt nicht in das Feld der Datei, nichts wurde geändert!";
+    QTest::newRow("file ends early")
+        << O::FileEndsEarly << reg << true << "error"
+        << "Die Datei endet vor dem Eintrag des Norns, nichts wurde geändert!";
+    QTest::newRow("file ends early, English")
+        << O::FileEndsEarly << exp << false << "error"
+        << "The file ends before the norn's entry, nothing was changed!";
+    QTest::newRow("reading would change")
+        << O::ReadingWouldChange << reg << false << "error"
+        << "With the new number the file would be read differently, nothing was changed!";
+    QTest::newRow("write failed") << O::WriteFailed << exp << true << "error"
+                                  << "Fehler beim Schreiben der Datei!";
+    QTest::newRow("write failed, English") << O::WriteFailed << reg << false << "error"
+                                           << "Error on writing file!";
+    QTest::newRow("written, not confirmed")
+        << O::WrittenNotConfirmed << reg << false << "error"
+        << "The file was written, but the system doesn't confirm that it is on the disk!";
+}
+
+void ParentEntryTest::outcomeMessages() {
+    QFETCH(ParentUpdateOutcome, outcome);
+    QFETCH(UpdatedFile, file);
+    QFETCH(bool, german);
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    const std::optional<ParentUpdateReport> report =
+        ReportParentUpdate(outcome, file, german, "J\xfcrgen");
+    QCOMPARE(report.has_value(), !kind.isEmpty());
+    if (report) {
+        QCOMPARE(report->IsError ? QStringLiteral("error") : QStringLiteral("message"), kind);
+        QCOMPARE(report->Text, text);
+    }
+}
 
 void ParentEntryTest::entry_data() {
     QTest::addColumn<QString>("command");
@@ -513,16 +598,16 @@ void ParentEntryTest::entry() {
     QCOMPARE(window.dialogs.texts("question"),
              asked ? QStringList{pick(Texts::AskCertificate)} : QStringList());
 
-    // The table: every record named like the current norn takes the parent.
+    // The table: both norns named Kid (records 0 and 3) take the parent,
+    // name and moniker; nothing else changes.
     std::vector<NornRecord> expectedTable = tableBefore;
     if (asked) {
         const Norn* named = Named(parent.toStdString());
         QVERIFY(named != nullptr);
-        for (NornRecord& record : expectedTable) {
-            if (record.Name == current->Name) {
-                (isMother ? record.MotherName : record.FatherName) = named->Name;
-                (isMother ? record.MotherMoniker : record.FatherMoniker) = named->Moniker;
-            }
+        for (const std::size_t kid : {std::size_t{0}, std::size_t{3}}) {
+            NornRecord& record = expectedTable[kid];
+            (isMother ? record.MotherName : record.FatherName) = named->Name;
+            (isMother ? record.MotherMoniker : record.FatherMoniker) = named->Moniker;
         }
     }
     QVERIFY(form.data().NornTable == expectedTable);

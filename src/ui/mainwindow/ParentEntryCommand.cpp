@@ -6,6 +6,7 @@
 #include "ui/common/Texts.h"
 #include "ui/common/UserDialogs.h"
 #include "ui/common/WaitCursor.h"
+#include "ui/mainwindow/ParentUpdateReport.h"
 
 namespace sippora {
 namespace {
@@ -13,53 +14,19 @@ namespace {
 // The longest folder an export file is looked for in, "\" included.
 constexpr std::size_t LongestExportFolder = 255;
 
-enum class UpdatedFile { Register, Export };
-
-// Tells the player what an update of the register or the export file
-// achieved. A changed export file is confirmed; a changed register, and an
-// empty one (a fresh installation), are reported by silence. A file shorter
-// than its contents claim, or a failed write, is an error of the file rather
-// than an answer about the norn.
+// Tells the player what an update achieved (ReportParentUpdate).
 void ReportUpdate(UserDialogs& dialogs, QWidget* parent, ParentUpdateOutcome outcome,
                   UpdatedFile file, bool isGerman, const std::string& currentName) {
-    const auto message = [&](const UiText& text) {
-        dialogs.ShowMessage(parent, Pick(text, isGerman));
-    };
-    switch (outcome) {
-    case ParentUpdateOutcome::Done:
-        if (file == UpdatedFile::Export) {
-            message(Texts::ExportChanged);
-        }
+    const std::optional<ParentUpdateReport> report =
+        ReportParentUpdate(outcome, file, isGerman, currentName);
+    if (!report) {
         return;
-    case ParentUpdateOutcome::EmptyRegister:
-        return;
-    case ParentUpdateOutcome::RegisterNotOpened:
-        return message(Texts::RegisterNotOpenedForUpdate);
-    case ParentUpdateOutcome::NoRegisterEntry:
-        return message(Texts::NoRegisterEntry);
-    case ParentUpdateOutcome::ExportNotFound:
-        return dialogs.ShowMessage(parent, FromGameText(currentName) +
-                                               Pick(Texts::ExportNotFoundSuffix, isGerman));
-    case ParentUpdateOutcome::ExportNotOpened:
-        return message(Texts::ExportNotOpened);
-    case ParentUpdateOutcome::ExportOtherNorn:
-        return message(Texts::ExportOtherNorn);
-    case ParentUpdateOutcome::ExportTooSmall:
-        return message(Texts::ExportTooSmall);
-    case ParentUpdateOutcome::ExportNoRecord:
-        return message(Texts::ExportNoRecord);
-    case ParentUpdateOutcome::FieldTooLong:
-        return message(Texts::FieldTooLong);
-    case ParentUpdateOutcome::FileEndsEarly:
-        return dialogs.ShowError(parent, Pick(Texts::FileEndsEarly, isGerman));
-    case ParentUpdateOutcome::WrittenNotConfirmed:
-        return dialogs.ShowError(parent, Pick(Texts::WrittenNotConfirmed, isGerman));
-    case ParentUpdateOutcome::ReadingWouldChange:
-        return dialogs.ShowError(parent, Pick(Texts::ReadingWouldChange, isGerman));
-    case ParentUpdateOutcome::WriteFailed:
-        break;
     }
-    dialogs.ShowError(parent, Pick(Texts::WriteFailed, isGerman));
+    if (report->IsError) {
+        dialogs.ShowError(parent, report->Text);
+    } else {
+        dialogs.ShowMessage(parent, report->Text);
+    }
 }
 
 } // namespace
