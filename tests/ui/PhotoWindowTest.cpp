@@ -116,14 +116,8 @@ private slots:
     void saving_data();
     void saving();
 
-    void opensTheAlbumOnPhotoOne_data();
-    void opensTheAlbumOnPhotoOne();
-    void missingAlbum_data();
-    void missingAlbum();
-    void lowColourDepth_data();
-    void lowColourDepth();
-    void damagedAlbum_data();
-    void damagedAlbum();
+    void photoCommand_data();
+    void photoCommand();
     void loadPalette_data();
     void loadPalette();
 
@@ -484,152 +478,141 @@ ShownWindow PhotoWindowTest::runFotoBitClick(PhotoCommands& commands, QWidget* m
     return seen;
 }
 
-void PhotoWindowTest::opensTheAlbumOnPhotoOne_data() {
+// The photo button: the album read and shown from photo 1, or the reason
+// it is not shown (no album, too few colours), or shown with a note on a
+// damaged album.
+void PhotoWindowTest::photoCommand_data() {
     QTest::addColumn<bool>("isGerman");
-    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("colourDepth");
+    QTest::addColumn<bool>("hasAlbum");
+    QTest::addColumn<QByteArray>("album");
     QTest::addColumn<QByteArray>("name"); // Windows-1252
-    QTest::addColumn<QString>("title");
-
-    QTest::newRow("German, three") << true << 3 << QByteArray("Alice") << "Alice - 3 Fotos";
-    QTest::newRow("English, three") << false << 3 << QByteArray("Alice") << "Alice - 3 Photos";
-    QTest::newRow("German, two") << true << 2 << QByteArray("Alice") << "Alice - 2 Fotos";
-    QTest::newRow("German, one") << true << 1 << QByteArray("Alice") << "Alice - 1 Foto";
-    QTest::newRow("English, one") << false << 1 << QByteArray("Alice") << "Alice - 1 Photo";
-    QTest::newRow("German, none") << true << 0 << QByteArray("Alice") << "Alice - 0 Foto";
-    QTest::newRow("English, none") << false << 0 << QByteArray("Alice") << "Alice - 0 Photo";
-    QTest::newRow("album mark and umlaut")
-        << true << 2 << QByteArray("J\xF6rg +") << QString::fromUtf8("Jörg + - 2 Fotos");
-}
-
-void PhotoWindowTest::opensTheAlbumOnPhotoOne() {
-    QFETCH(bool, isGerman);
-    QFETCH(int, count);
-    QFETCH(QByteArray, name);
-    QFETCH(QString, title);
-
-    FakeGameFiles files;
-    testing::PhotoAlbumBytes album(static_cast<std::uint8_t>(count));
-    for (int k = 0; k < count; ++k) {
-        album.GameRecord(k + 5);
-    }
-    files.Files[AlbumPath] = album.Bytes();
-    testing::RecordingSound sound;
-    testing::TestDialogs dialogs;
-    PhotoCommands commands(files, sound, dialogs, [](QWidget*) { return 32; });
-    QWidget mainWindow;
-
-    const ShownWindow seen = runFotoBitClick(commands, &mainWindow, name.toStdString(), isGerman);
-
-    QVERIFY(seen.shown);
-    QCOMPARE(seen.title, title);
-    QCOMPARE(seen.label, QStringLiteral("1"));
-    QCOMPARE(seen.picture.convertToFormat(QImage::Format_RGB32),
-             count > 0 ? ExpectedAlbumPhoto(5) : BlankPicture());
-    QCOMPARE(seen.images.size(), count);
-    for (int k = 0; k < count; ++k) {
-        QCOMPARE(seen.images[k].convertToFormat(QImage::Format_RGB32), ExpectedAlbumPhoto(k + 5));
-    }
-    QVERIFY(!seen.waitCursor);
-    QVERIFY(dialogs.shown().empty());
-    QVERIFY(sound.playedAsync.empty() && sound.playedSync.empty());
-    QCOMPARE(files.Reads, std::vector<std::string>{AlbumPath});
-    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
-}
-
-void PhotoWindowTest::missingAlbum_data() {
-    QTest::addColumn<bool>("isGerman");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("German") << true << QStringLiteral("Von Alice + gibt es leider kein Album!");
-    QTest::newRow("English") << false << QStringLiteral("There is no album of Alice + !");
-}
-
-void PhotoWindowTest::missingAlbum() {
-    QFETCH(bool, isGerman);
-    QFETCH(QString, text);
-
-    FakeGameFiles files;
-    files.Registry["Sound Directory"] = "Sounds\\";
-    testing::RecordingSound sound;
-    testing::TestDialogs dialogs;
-    PhotoCommands commands(files, sound, dialogs, [](QWidget*) { return 24; });
-
-    const ShownWindow seen = runFotoBitClick(commands, nullptr, "Alice +", isGerman);
-
-    QVERIFY(!seen.shown);
-    QCOMPARE(sound.playedAsync, std::vector<std::string>{"C:\\Creatures\\Sounds\\blib.wav"});
-    QCOMPARE(dialogs.shown().size(), std::size_t{1});
-    QCOMPARE(dialogs.shown()[0].kind, QStringLiteral("information"));
-    QCOMPARE(dialogs.shown()[0].text, text);
-    QVERIFY(dialogs.shown()[0].waitCursor);
-    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
-}
-
-void PhotoWindowTest::lowColourDepth_data() {
-    QTest::addColumn<bool>("isGerman");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("German") << true << QStringLiteral("Highcolor notwendig!");
-    QTest::newRow("English") << false << QStringLiteral("Highcolor necesserary!");
-}
-
-void PhotoWindowTest::lowColourDepth() {
-    QFETCH(bool, isGerman);
-    QFETCH(QString, text);
-    FakeGameFiles files;
-    files.Files[AlbumPath] = testing::PhotoAlbumBytes(1).GameRecord(1).Bytes();
-    testing::RecordingSound sound;
-    testing::TestDialogs dialogs;
-    PhotoCommands commands(files, sound, dialogs, [](QWidget*) { return 8; });
-
-    const ShownWindow seen = runFotoBitClick(commands, nullptr, "Alice", isGerman);
-
-    QVERIFY(!seen.shown);
-    QCOMPARE(sound.alerts, 1);
-    QVERIFY(sound.playedAsync.empty() && sound.playedSync.empty());
-    QVERIFY(files.Reads.empty());
-    QCOMPARE(dialogs.shown().size(), std::size_t{1});
-    QCOMPARE(dialogs.shown()[0].kind, QStringLiteral("message"));
-    QCOMPARE(dialogs.shown()[0].text, text);
-    QVERIFY(!dialogs.shown()[0].waitCursor);
-}
-
-void PhotoWindowTest::damagedAlbum_data() {
-    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("title");   // empty: no window
+    // The album's photos shown, by the seed of their picture.
+    QTest::addColumn<QList<int>>("photos");
+    QTest::addColumn<QString>("messageKind"); // empty: no message
     QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("hourglassAtMessage");
+    QTest::addColumn<bool>("blib");  // the sound of the missing album
+    QTest::addColumn<bool>("alert"); // the system's alert
+    QTest::addColumn<bool>("albumRead");
 
     const auto bytesOf = [](const testing::PhotoAlbumBytes& album) {
         const auto& bytes = album.Bytes();
         return QByteArray(reinterpret_cast<const char*>(bytes.data()),
                           static_cast<qsizetype>(bytes.size()));
     };
-    QTest::newRow("cut after two of three photos")
-        << bytesOf(testing::PhotoAlbumBytes(3).GameRecord(5).GameRecord(6))
-        << QString::fromUtf8(Texts::AlbumDamaged.German) << "Alice - 2 Fotos";
-    QTest::newRow("empty file") << QByteArray() << QString::fromUtf8(Texts::AlbumDamaged.German)
-                                << "Alice - 0 Foto";
-    QTest::newRow("count above 255")
+    const auto albumOf = [&bytesOf](int count) {
+        testing::PhotoAlbumBytes album(static_cast<std::uint8_t>(count));
+        for (int k = 0; k < count; ++k) {
+            album.GameRecord(k + 5);
+        }
+        return bytesOf(album);
+    };
+    const QByteArray alice("Alice");
+    const QString damaged = QString::fromUtf8(Texts::AlbumDamaged.German);
+    const auto shown = [&](const char* row, bool isGerman, const QByteArray& album,
+                           const QByteArray& name, const QString& title, const QList<int>& photos) {
+        QTest::newRow(row) << isGerman << 32 << true << album << name << title << photos
+                           << QString() << QString() << false << false << false << true;
+    };
+    shown("German, three", true, albumOf(3), alice, "Alice - 3 Fotos", {5, 6, 7});
+    shown("English, three", false, albumOf(3), alice, "Alice - 3 Photos", {5, 6, 7});
+    shown("German, two", true, albumOf(2), alice, "Alice - 2 Fotos", {5, 6});
+    shown("German, one", true, albumOf(1), alice, "Alice - 1 Foto", {5});
+    shown("English, one", false, albumOf(1), alice, "Alice - 1 Photo", {5});
+    shown("German, none", true, albumOf(0), alice, "Alice - 0 Foto", {});
+    shown("English, none", false, albumOf(0), alice, "Alice - 0 Photo", {});
+    shown("album mark and umlaut", true, albumOf(2), QByteArray("J\xF6rg +"),
+          QString::fromUtf8("Jörg + - 2 Fotos"), {5, 6});
+
+    QTest::newRow("damaged: cut after two of three photos")
+        << true << 32 << true << bytesOf(testing::PhotoAlbumBytes(3).GameRecord(5).GameRecord(6))
+        << alice << "Alice - 2 Fotos" << QList<int>{5, 6} << "message" << damaged << false << false
+        << false << true;
+    QTest::newRow("damaged: empty file")
+        << true << 32 << true << QByteArray() << alice << "Alice - 0 Foto" << QList<int>{}
+        << "message" << damaged << false << false << false << true;
+    QTest::newRow("damaged: count above 255")
+        << true << 32 << true
         << bytesOf(testing::PhotoAlbumBytes(2, 1).GameRecord(5).GameRecord(6).GameRecord(7))
-        << QString::fromUtf8(Texts::AlbumTooLarge.German).arg(258).arg(2) << "Alice - 2 Fotos";
+        << alice << "Alice - 2 Fotos" << QList<int>{5, 6} << "message"
+        << QString::fromUtf8(Texts::AlbumTooLarge.German).arg(258).arg(2) << false << false << false
+        << true;
+
+    // No album: the sound, then the note under the hourglass.
+    QTest::newRow("missing album, German")
+        << true << 24 << false << QByteArray() << QByteArray("Alice +") << QString() << QList<int>{}
+        << "information"
+        << "Von Alice + gibt es leider kein Album!" << true << true << false << true;
+    QTest::newRow("missing album, English")
+        << false << 24 << false << QByteArray() << QByteArray("Alice +") << QString()
+        << QList<int>{} << "information"
+        << "There is no album of Alice + !" << true << true << false << true;
+
+    // Too few colours: the alert and the message, the album not even read.
+    QTest::newRow("low colour depth, German")
+        << true << 8 << true << albumOf(1) << alice << QString() << QList<int>{} << "message"
+        << "Highcolor notwendig!" << false << false << true << false;
+    QTest::newRow("low colour depth, English")
+        << false << 8 << true << albumOf(1) << alice << QString() << QList<int>{} << "message"
+        << "Highcolor necesserary!" << false << false << true << false;
 }
 
-void PhotoWindowTest::damagedAlbum() {
-    QFETCH(QByteArray, bytes);
-    QFETCH(QString, message);
+void PhotoWindowTest::photoCommand() {
+    QFETCH(bool, isGerman);
+    QFETCH(int, colourDepth);
+    QFETCH(bool, hasAlbum);
+    QFETCH(QByteArray, album);
+    QFETCH(QByteArray, name);
     QFETCH(QString, title);
+    QFETCH(QList<int>, photos);
+    QFETCH(QString, messageKind);
+    QFETCH(QString, message);
+    QFETCH(bool, hourglassAtMessage);
+    QFETCH(bool, blib);
+    QFETCH(bool, alert);
+    QFETCH(bool, albumRead);
 
     FakeGameFiles files;
-    files.Files[AlbumPath] = Bytes(bytes.begin(), bytes.end());
+    files.Registry["Sound Directory"] = "Sounds\\";
+    if (hasAlbum) {
+        files.Files[AlbumPath] = Bytes(album.begin(), album.end());
+    }
     testing::RecordingSound sound;
     testing::TestDialogs dialogs;
-    PhotoCommands commands(files, sound, dialogs, [](QWidget*) { return 32; });
+    PhotoCommands commands(files, sound, dialogs, [colourDepth](QWidget*) { return colourDepth; });
+    QWidget mainWindow;
 
-    const ShownWindow seen = runFotoBitClick(commands, nullptr, "Alice", true);
+    const ShownWindow seen = runFotoBitClick(commands, &mainWindow, name.toStdString(), isGerman);
 
-    QVERIFY(seen.shown);
-    QCOMPARE(seen.title, title);
-    QCOMPARE(dialogs.shown().size(), std::size_t{1});
-    QCOMPARE(dialogs.shown()[0].text, message);
-    QVERIFY(!dialogs.shown()[0].waitCursor);
+    QCOMPARE(seen.shown, !title.isEmpty());
+    if (seen.shown) {
+        QCOMPARE(seen.title, title);
+        QCOMPARE(seen.label, QStringLiteral("1"));
+        QCOMPARE(seen.picture.convertToFormat(QImage::Format_RGB32),
+                 photos.isEmpty() ? BlankPicture() : ExpectedAlbumPhoto(photos.front()));
+        QCOMPARE(seen.images.size(), photos.size());
+        for (qsizetype k = 0; k < photos.size(); ++k) {
+            QCOMPARE(seen.images[k].convertToFormat(QImage::Format_RGB32),
+                     ExpectedAlbumPhoto(photos[k]));
+        }
+        QVERIFY(!seen.waitCursor);
+    }
+    const std::vector<testing::TestDialogs::Shown> messages = dialogs.messages();
+    QCOMPARE(messages.size(), messageKind.isEmpty() ? std::size_t{0} : std::size_t{1});
+    if (!messages.empty()) {
+        QCOMPARE(messages[0].kind, messageKind);
+        QCOMPARE(messages[0].text, message);
+        QCOMPARE(messages[0].waitCursor, hourglassAtMessage);
+    }
+    QCOMPARE(sound.playedAsync, blib ? std::vector<std::string>{"C:\\Creatures\\Sounds\\blib.wav"}
+                                     : std::vector<std::string>{});
+    QVERIFY(sound.playedSync.empty());
+    QCOMPARE(sound.alerts, alert ? 1 : 0);
+    QCOMPARE(files.Reads,
+             albumRead ? std::vector<std::string>{AlbumPath} : std::vector<std::string>{});
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
 void PhotoWindowTest::loadPalette_data() {
