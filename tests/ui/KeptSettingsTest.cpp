@@ -78,7 +78,7 @@ void KeptSettingsTest::whatARunKeepsTheNextOneRestores() {
     QCOMPARE(Entries(c.NornList), (QStringList{"Dad", "Kid", "Mum"}));
     QVERIFY(!LiveRefresh1(form)->isChecked());
     QCOMPARE(form.pos(), QPoint(30, 40));
-    QVERIFY(window.dialogs.shown.empty());
+    QVERIFY(window.dialogs.shown().empty());
 }
 
 void KeptSettingsTest::nothingKeptStartsAsDesigned() {

@@ -125,7 +125,7 @@ void OpenInstallationTest::opensAPrefixOrAGameFolderAsAStartWould() {
     // The live refresh follows the new installation's register.
     ReplaceRegister(game, {OtherWorld[0], OtherWorld[1], {"Cid", "c0000001", "a0000001", ""}});
     QTRY_COMPARE_WITH_TIMEOUT(form.data().NornCount(), 3, 5000);
-    QCOMPARE(window.dialogs.shown.size(), std::size_t(1));
+    QCOMPARE(window.dialogs.shown().size(), std::size_t(1));
 }
 
 void OpenInstallationTest::aFailedOpeningStaysOnTheInstallationShown_data() {
