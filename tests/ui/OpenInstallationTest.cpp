@@ -158,9 +158,8 @@ void OpenInstallationTest::aFailedOpeningStaysOnTheInstallationShown() {
     WriteWinePrefix(other.filePath("no game"), other.filePath("game"), false);
     WriteWinePrefix(other.filePath("no register"), other.filePath("game"), true);
     QDir().mkpath(other.filePath("game"));
-    if (folder != "cancelled") {
-        window.dialogs.folderAnswers = {other.filePath(folder)};
-    }
+    window.dialogs.folderAnswers = {folder == "cancelled" ? std::nullopt
+                                                          : std::optional(other.filePath(folder))};
     TriggerOpen(form);
 
     QStringList expected{"Wine-Präfix oder Spielordner öffnen"};
