@@ -41,17 +41,12 @@ const std::vector<TestNorn> Inbred = {
     {"Gus", "g0000001", "k0000001", "p0000001"},
 };
 
-struct WindowUnderTest {
-    WindowUnderTest() : files(InstallationOf(Inbred)) {
-        form =
-            std::make_unique<TNornForm>(NornFormServices{files, dialogs, sound, help, &printers});
-        if (form->FormCreate() != FormCreateOutcome::Created) {
-            qFatal("the test installation's register could not be read");
-        }
-        form->show();
-        form->ShowNorn("Kid");
-        form->findChild<QAction*>("Ahnentafel1")->trigger();
-        window = form->findChild<PedigreeWindow*>("PedigreeWindow");
+// The main window over the inbred family with the chart opened on Kid.
+struct WindowUnderTest : MainWindowFixture {
+    WindowUnderTest() : MainWindowFixture(Inbred) {
+        form().ShowNorn("Kid");
+        form().findChild<QAction*>("Ahnentafel1")->trigger();
+        window = form().findChild<PedigreeWindow*>("PedigreeWindow");
         if (window == nullptr || !QTest::qWaitForWindowExposed(window)) {
             qFatal("the pedigree window did not open");
         }
@@ -91,12 +86,6 @@ struct WindowUnderTest {
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.mapFromScene(middle));
     }
 
-    FakeGameFiles files;
-    testing::TestDialogs dialogs;
-    testing::RecordingSound sound;
-    testing::RecordingHelp help;
-    printtest::PdfPrinterAccess printers;
-    std::unique_ptr<TNornForm> form;
     PedigreeWindow* window = nullptr;
 };
 
@@ -130,7 +119,7 @@ private slots:
 
 void PedigreeWindowTest::menuOpensTheCurrentNornsChartWithRepeatedAncestorsOnce() {
     WindowUnderTest t;
-    QCOMPARE(t.form->findChild<QAction*>("Ahnentafel1")->text(), QString("&Ahnentafel…"));
+    QCOMPARE(t.form().findChild<QAction*>("Ahnentafel1")->text(), QString("&Ahnentafel…"));
     QCOMPARE(t.window->windowTitle(), QString("Ahnentafel \u2013 Kid"));
     // Ancestors four up, descendants two down: Mum and Dad once, each "?" a
     // parent without a record (the egg genomes).
@@ -168,7 +157,7 @@ void PedigreeWindowTest::depthBoxesLimitTheGenerations() {
     QCOMPARE(ancestors->text(), QString("alle"));
     QCOMPARE(ancestors->generations(), AllGenerations);
     QCOMPARE(t.window->scene().boxCount(), std::size_t(10));
-    t.form->ShowNorn("Mum");
+    t.form().ShowNorn("Mum");
     descendants->setValue(1);
     QCOMPARE(t.shownNames(), (QStringList{"Mum", "?", "?", "Sis", "Bro"}));
     QVERIFY(t.content("Sis").MoreBelow);
@@ -183,7 +172,7 @@ void PedigreeWindowTest::depthBoxesLimitTheGenerations() {
 void PedigreeWindowTest::clickOnABoxMakesItsNornCurrent() {
     WindowUnderTest t;
     t.clickBox(t.boxOf("Sis"));
-    QCOMPARE(t.form->currentName(), std::string("Sis"));
+    QCOMPARE(t.form().currentName(), std::string("Sis"));
     QCOMPARE(t.window->windowTitle(), QString("Ahnentafel \u2013 Sis"));
     QCOMPARE(t.shownNames().first(), QString("Sis"));
     const PedigreeBox& centre = t.window->chart().Boxes.front();
@@ -192,7 +181,7 @@ void PedigreeWindowTest::clickOnABoxMakesItsNornCurrent() {
 
     // A "?" box is no norn; a drag pans and chooses nothing.
     t.clickBox(t.boxOf("?"));
-    QCOMPARE(t.form->currentName(), std::string("Sis"));
+    QCOMPARE(t.form().currentName(), std::string("Sis"));
     PedigreeView& view = t.window->view();
     view.zoomBy(4);
     view.centerOn(t.window->scene().box(0)->sceneBoundingRect().center());
@@ -204,7 +193,7 @@ void PedigreeWindowTest::clickOnABoxMakesItsNornCurrent() {
                      Qt::LeftButton, {});
     QApplication::sendEvent(view.viewport(), &move);
     QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, start + QPoint(60, 40));
-    QCOMPARE(t.form->currentName(), std::string("Sis"));
+    QCOMPARE(t.form().currentName(), std::string("Sis"));
     // The chart follows the mouse: the view moved against it.
     QCOMPARE(QPoint(view.horizontalScrollBar()->value(), view.verticalScrollBar()->value()),
              before - QPoint(60, 40));
@@ -237,7 +226,7 @@ void PedigreeWindowTest::zoomButtonsWheelAndFit() {
 void PedigreeWindowTest::languageSwitchReTextsWindowAndBoxes() {
     WindowUnderTest t;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-    t.form->SwitchLanguage(false);
+    t.form().SwitchLanguage(false);
     QCOMPARE(t.window->windowTitle(), QString("Pedigree chart \u2013 Kid"));
     QCOMPARE(t.window->findChild<QPushButton*>("SaveChart")->text(), QString("&Save…"));
     QCOMPARE(t.content("Kid").Inbreeding, QString("Inbreeding: 25.00 %"));
@@ -245,7 +234,7 @@ void PedigreeWindowTest::languageSwitchReTextsWindowAndBoxes() {
     ancestors->setValue(ancestors->maximum());
     QCOMPARE(ancestors->text(), QString("all"));
     QVERIFY(t.content("Mum").ToolTip.contains("Stands 2 times in the chart"));
-    t.form->SwitchLanguage(true);
+    t.form().SwitchLanguage(true);
     QCOMPARE(ancestors->text(), QString("alle"));
     QCOMPARE(t.window->findChild<QPushButton*>("PrintChart")->text(), QString("&Drucken"));
 }

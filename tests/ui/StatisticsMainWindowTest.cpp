@@ -35,28 +35,10 @@ const std::vector<TestNorn> Lineage = {
     {"Alma", "a0000001", "b0000001", "c0000001"},
 };
 
-struct WindowUnderTest {
-    WindowUnderTest() : files(InstallationOf(Lineage)) {
-        form =
-            std::make_unique<TNornForm>(NornFormServices{files, dialogs, sound, help, &printers});
-        if (form->FormCreate() != FormCreateOutcome::Created) {
-            qFatal("the test installation's register could not be read");
-        }
-        form->show();
-    }
-
-    // What the page's chart holds.
-    StatisticChart shown() const {
-        return statstest::ChartContents(MainWindowControls(*form).StatistikPage->Chart);
-    }
-
-    FakeGameFiles files;
-    testing::TestDialogs dialogs;
-    testing::RecordingSound sound;
-    testing::RecordingHelp help;
-    printtest::PdfPrinterAccess printers;
-    std::unique_ptr<TNornForm> form;
-};
+// What the statistics page's chart holds.
+StatisticChart Shown(TNornForm& form) {
+    return statstest::ChartContents(MainWindowControls(form).StatistikPage->Chart);
+}
 
 } // namespace
 
@@ -71,8 +53,8 @@ private slots:
 };
 
 void StatisticsMainWindowTest::pageSitsOnTheStatisticsTab() {
-    WindowUnderTest t;
-    TNornForm& form = *t.form;
+    MainWindowFixture t(Lineage);
+    TNornForm& form = t.form();
     MainWindowControls ui(form);
     for (const char* name : {"Chart", "Combo", "Speichern", "Drucken"}) {
         QWidget* control = ui.Statistik->findChild<QWidget*>(name);
@@ -87,53 +69,53 @@ void StatisticsMainWindowTest::pageSitsOnTheStatisticsTab() {
 }
 
 void StatisticsMainWindowTest::enteringThePageDrawsTheFirstStatisticAgain() {
-    WindowUnderTest t;
-    TNornForm& form = *t.form;
+    MainWindowFixture t(Lineage);
+    TNornForm& form = t.form();
     MainWindowControls ui(form);
     ui.Statistik1->trigger();
     QCOMPARE(ui.PageControl1->currentWidget(), ui.Statistik);
     QCOMPARE(ui.StatistikPage->Combo->currentIndex(), 0);
     QCOMPARE(
-        t.shown(),
+        Shown(form),
         (StatisticChart{{{"1.gen", 2}, {"2.gen", 2}, {"3.gen", 1}}, "Norns", QColor(0, 255, 0)}));
 
     // The user picks the mothers; leaving and coming back by the tab shows
     // the norns per generation again.
     ui.StatistikPage->Combo->setCurrentIndex(4);
     emit ui.StatistikPage->Combo->activated(4);
-    QCOMPARE(t.shown().Legend, QStringLiteral("Mütter"));
-    QCOMPARE(t.shown().Colour, QColor(255, 0, 0));
+    QCOMPARE(Shown(form).Legend, QStringLiteral("Mütter"));
+    QCOMPARE(Shown(form).Colour, QColor(255, 0, 0));
     ui.NornFamilie1->trigger();
     ui.PageControl1->setCurrentWidget(ui.Statistik);
     QCOMPARE(ui.StatistikPage->Combo->currentIndex(), 0);
-    QCOMPARE(t.shown().Legend, QStringLiteral("Norns"));
-    QCOMPARE(t.shown().Colour, QColor(0, 255, 0));
+    QCOMPARE(Shown(form).Legend, QStringLiteral("Norns"));
+    QCOMPARE(Shown(form).Colour, QColor(0, 255, 0));
 }
 
 void StatisticsMainWindowTest::languageHooksRetextAndRedraw() {
-    WindowUnderTest t;
-    TNornForm& form = *t.form;
+    MainWindowFixture t(Lineage);
+    TNornForm& form = t.form();
     MainWindowControls ui(form);
     ui.Statistik1->trigger();
     ui.StatistikPage->Combo->setCurrentIndex(5);
     ui.StatistikPage->ComboChange();
-    QCOMPARE(t.shown().Legend, QStringLiteral("Väter"));
+    QCOMPARE(Shown(form).Legend, QStringLiteral("Väter"));
 
     // What the language switch does: captions, the selector's texts, redraw.
     form.SwitchLanguage(false);
     QCOMPARE(ui.StatistikPage->Speichern->text(), QStringLiteral("&Save"));
     QCOMPARE(ui.StatistikPage->Drucken->text(), QStringLiteral("&Print"));
     QCOMPARE(ui.StatistikPage->Combo->currentText(), QStringLiteral("Fathers/Gen"));
-    QCOMPARE(t.shown().Legend, QStringLiteral("Fathers"));
-    QCOMPARE(t.shown().Colour, QColor(0, 0, 255));
+    QCOMPARE(Shown(form).Legend, QStringLiteral("Fathers"));
+    QCOMPARE(Shown(form).Colour, QColor(0, 0, 255));
 }
 
 void StatisticsMainWindowTest::printCommandsAreWired() {
     if (!printtest::PdfToTextAvailable()) {
         QSKIP("pdftotext (poppler-utils) is needed to read the printouts");
     }
-    WindowUnderTest t;
-    TNornForm& form = *t.form;
+    MainWindowFixture t(Lineage);
+    TNornForm& form = t.form();
     MainWindowControls ui(form);
     QTemporaryDir folder;
     t.printers.outputFiles = {folder.filePath("statistik.pdf"), folder.filePath("liste.pdf")};

@@ -45,7 +45,7 @@ FakeGameFiles InstallationOf(const std::vector<TestNorn>& norns) {
 
 MainWindowFixture::MainWindowFixture(const std::vector<TestNorn>& norns)
     : files(InstallationOf(norns)) {
-    form_ = std::make_unique<TNornForm>(NornFormServices{files, dialogs, sound, help});
+    form_ = std::make_unique<TNornForm>(NornFormServices{files, dialogs, sound, help, &printers});
     if (form_->FormCreate() != FormCreateOutcome::Created) {
         qFatal("the test installation's register could not be read");
     }

@@ -10,6 +10,7 @@
 #include "support/RecordingSound.h"
 #include "support/TestDialogs.h"
 #include "ui/mainwindow/NornForm.h"
+#include "ui/support/PrintTestDoubles.h"
 
 #include <memory>
 #include <QModelIndex>
@@ -45,6 +46,7 @@ FakeGameFiles InstallationOf(const std::vector<TestNorn>& norns);
 class MainWindowFixture {
 public:
     // Creates the window over the norns (FormCreate) and shows it (FormShow).
+    // Every model of its views is checked after each change.
     explicit MainWindowFixture(const std::vector<TestNorn>& norns);
     ~MainWindowFixture();
 
@@ -54,6 +56,8 @@ public:
     testing::TestDialogs dialogs;
     testing::RecordingSound sound;
     testing::RecordingHelp help;
+    // The printouts go to PDF files, never to a printer of the machine.
+    printtest::PdfPrinterAccess printers;
 
 private:
     std::unique_ptr<TNornForm> form_;
