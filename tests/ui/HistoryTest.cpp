@@ -16,14 +16,9 @@ using namespace sippora::mainwindowtest;
 
 namespace {
 
-const std::string RegisterPath = std::string(MainDirectory) + "The Register";
-
-const std::vector<TestNorn> Family = {
-    {"Mum", "m0000001", "", ""},
-    {"Dad", "d0000001", "", ""},
-    {"Kid", "k0000001", "m0000001", "d0000001"},
-    {"Baby", "b0000001", "m0000001", "d0000001"},
-};
+// Mum and Dad with their children Kid and Baby.
+const std::vector<TestNorn> Family =
+    With(ParentsAndKid, {"Baby", "b0000001", "m0000001", "d0000001"});
 
 QAction* Item(TNornForm& form, const char* name) {
     auto* item = form.findChild<QAction*>(name);

@@ -7,6 +7,7 @@
 #include "ui/kinship/RelationshipWords.h"
 #include "ui/mainwindow/FamilyTreeController.h"
 #include "ui/mainwindow/FamilyTreeModel.h"
+#include "ui/support/InbredFamily.h"
 #include "ui/support/MainWindowControls.h"
 #include "ui/support/MainWindowFixture.h"
 
@@ -26,14 +27,6 @@ using namespace sippora;
 using namespace sippora::mainwindowtest;
 
 namespace {
-
-// Sis and Bro are full siblings; Kid is their child (F = 1/4). Pat is
-// unrelated to all.
-const std::vector<TestNorn> Inbred = {
-    {"Mum", "m0000001", "316d756d", "31646164"}, {"Dad", "d0000001", "326d756d", "32646164"},
-    {"Sis", "s0000001", "m0000001", "d0000001"}, {"Bro", "b0000001", "m0000001", "d0000001"},
-    {"Kid", "k0000001", "s0000001", "b0000001"}, {"Pat", "p0000001", "336d756d", "33646164"},
-};
 
 QDialog* RelationshipWindowOf(QWidget& form) {
     return form.findChild<QDialog*>("RelationshipWindow");
@@ -98,7 +91,7 @@ void KinshipWindowTest::commandOpensTheWindowFromMenuAndPopup_data() {
 
 void KinshipWindowTest::commandOpensTheWindowFromMenuAndPopup() {
     QFETCH(QString, command);
-    MainWindowFixture fixture(Inbred);
+    MainWindowFixture fixture(InbredFamily);
     TNornForm& form = fixture.form();
     form.ShowNorn("Kid");
     auto* action = form.findChild<QAction*>(command);
@@ -115,7 +108,7 @@ void KinshipWindowTest::commandOpensTheWindowFromMenuAndPopup() {
 }
 
 void KinshipWindowTest::showsTheWaysAndAChainNameMakesItsNornCurrent() {
-    MainWindowFixture fixture(Inbred);
+    MainWindowFixture fixture(InbredFamily);
     TNornForm& form = fixture.form();
     form.ShowNorn("Kid");
     form.findChild<QAction*>("Verwandtschaft1")->trigger();
@@ -137,7 +130,7 @@ void KinshipWindowTest::showsTheWaysAndAChainNameMakesItsNornCurrent() {
 }
 
 void KinshipWindowTest::languageSwitchReTextsTheWindowAndTheInbreedingLine() {
-    MainWindowFixture fixture(Inbred);
+    MainWindowFixture fixture(InbredFamily);
     TNornForm& form = fixture.form();
     form.ShowNorn("Kid");
     form.findChild<QAction*>("Verwandtschaft1")->trigger();
@@ -156,7 +149,7 @@ void KinshipWindowTest::languageSwitchReTextsTheWindowAndTheInbreedingLine() {
 // The family page does not wait for the kinship of the table: the line
 // reads "…" until it is there, then shows F; a refresh starts it anew.
 void KinshipWindowTest::inbreedingLineComesWithoutWaitingForIt() {
-    MainWindowFixture fixture(Inbred);
+    MainWindowFixture fixture(InbredFamily);
     TNornForm& form = fixture.form();
     form.ShowNorn("Kid");
     auto* line = form.findChild<QLabel*>("Inzucht");
@@ -172,7 +165,7 @@ void KinshipWindowTest::inbreedingLineComesWithoutWaitingForIt() {
 }
 
 void KinshipWindowTest::mateSuggestionListsTheLeastRelatedFirst() {
-    MainWindowFixture fixture(Inbred);
+    MainWindowFixture fixture(InbredFamily);
     TNornForm& form = fixture.form();
     form.ShowNorn("Sis"); // a mother: the mothers Mum and Sis are left out
     form.findChild<QAction*>("Verwandtschaft1")->trigger();
@@ -190,7 +183,7 @@ void KinshipWindowTest::mateSuggestionListsTheLeastRelatedFirst() {
 }
 
 void KinshipWindowTest::treeMarksRepeatedNornsAndGoesToTheFirst() {
-    MainWindowFixture fixture(Inbred);
+    MainWindowFixture fixture(InbredFamily);
     TNornForm& form = fixture.form();
     MainWindowControls controls(form);
     form.findChild<QAction*>("Stammbaum1")->trigger();

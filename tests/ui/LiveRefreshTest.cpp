@@ -27,18 +27,7 @@ using namespace sippora::mainwindowtest;
 
 namespace {
 
-const std::string RegisterPath = std::string(MainDirectory) + "The Register";
-
-const std::vector<TestNorn> Family = {
-    {"Mum", "m0000001", "", ""},
-    {"Dad", "d0000001", "", ""},
-    {"Kid", "k0000001", "m0000001", "d0000001"},
-};
-
-std::vector<TestNorn> With(std::vector<TestNorn> norns, const TestNorn& added) {
-    norns.push_back(added);
-    return norns;
-}
+const std::vector<TestNorn>& Family = ParentsAndKid;
 
 } // namespace
 

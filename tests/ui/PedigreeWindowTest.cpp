@@ -9,6 +9,7 @@
 #include "ui/pedigree/PedigreeChartFile.h"
 #include "ui/pedigree/PedigreeScene.h"
 #include "ui/pedigree/PedigreeView.h"
+#include "ui/support/InbredFamily.h"
 #include "ui/support/MainWindowFixture.h"
 #include "ui/support/PrintTestDoubles.h"
 #include "ui/support/StatisticsTestDoubles.h"
@@ -32,18 +33,16 @@ using namespace sippora::mainwindowtest;
 
 namespace {
 
-// Sis and Bro are full siblings, Kid their child (F = 1/4): Mum and Dad
-// stand twice among Kid's grandparents. Gus is Kid's child with Pat.
-const std::vector<TestNorn> Inbred = {
-    {"Mum", "m0000001", "316d756d", "31646164"}, {"Dad", "d0000001", "326d756d", "32646164"},
-    {"Sis", "s0000001", "m0000001", "d0000001"}, {"Bro", "b0000001", "m0000001", "d0000001"},
-    {"Kid", "k0000001", "s0000001", "b0000001"}, {"Pat", "p0000001", "336d756d", "33646164"},
-    {"Gus", "g0000001", "k0000001", "p0000001"},
-};
+// The inbred family and Gus, Kid's child with Pat.
+std::vector<TestNorn> InbredWithGus() {
+    std::vector<TestNorn> norns = InbredFamily;
+    norns.push_back({"Gus", "g0000001", "k0000001", "p0000001"});
+    return norns;
+}
 
 // The main window over the inbred family with the chart opened on Kid.
 struct WindowUnderTest : MainWindowFixture {
-    WindowUnderTest() : MainWindowFixture(Inbred) {
+    WindowUnderTest() : MainWindowFixture(InbredWithGus()) {
         form().ShowNorn("Kid");
         form().findChild<QAction*>("Ahnentafel1")->trigger();
         window = form().findChild<PedigreeWindow*>("PedigreeWindow");

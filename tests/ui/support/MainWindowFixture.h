@@ -33,6 +33,22 @@ struct TestNorn {
 
 inline constexpr const char* MainDirectory = "C:\\Creatures\\";
 
+// Where InstallationOf puts the register.
+inline const std::string RegisterPath = std::string(MainDirectory) + "The Register";
+
+// Mum and Dad, founders, and their child Kid.
+inline const std::vector<TestNorn> ParentsAndKid = {
+    {"Mum", "m0000001", "", ""},
+    {"Dad", "d0000001", "", ""},
+    {"Kid", "k0000001", "m0000001", "d0000001"},
+};
+
+// `norns` and one more.
+inline std::vector<TestNorn> With(std::vector<TestNorn> norns, const TestNorn& added) {
+    norns.push_back(added);
+    return norns;
+}
+
 // The register file's bytes for the norns.
 Bytes RegisterOf(const std::vector<TestNorn>& norns);
 
