@@ -52,8 +52,8 @@ std::optional<std::size_t> recordBeforeGenome(std::span<const std::uint8_t> byte
 // From the moniker's length byte: past the moniker and the name, and past
 // the father's field for the mother, to the wanted field.
 FieldLookup fieldAfterMoniker(std::span<const std::uint8_t> bytes, std::size_t recordOffset,
-                              ParentKind kind, RecordRule rule) {
-    FieldLookup lookup{FieldSearch::FileEndsEarly, rule, {}, recordOffset};
+                              ParentKind kind) {
+    FieldLookup lookup{FieldSearch::FileEndsEarly, {}};
     RegisterTextReader reader(bytes, recordOffset);
     if (!reader.skip(1 + MonikerLength) || !reader.readText())
         return lookup;
@@ -72,39 +72,37 @@ FieldLookup fieldAfterMoniker(std::span<const std::uint8_t> bytes, std::size_t r
 FieldLookup LocateRegisterParentField(std::span<const std::uint8_t> registerBytes,
                                       std::string_view childMoniker, ParentKind kind) {
     if (registerBytes.empty())
-        return {FieldSearch::EmptyRegister, RecordRule::None, {}, 0};
+        return {FieldSearch::EmptyRegister, {}};
     const ParsedRegister parsed = ParseRegister(registerBytes);
     for (const auto& entry : parsed.Entries) {
         if (entry.Record.Moniker != childMoniker)
             continue;
         const TextField& field = kind == ParentKind::Mother ? entry.MotherField : entry.FatherField;
-        return {FieldSearch::Found, RecordRule::Register, field, entry.MonikerOffset};
+        return {FieldSearch::Found, field};
     }
     // An entry past the point where the file ends might have been the one.
     const auto result = parsed.Truncation ? FieldSearch::FileEndsEarly : FieldSearch::NoEntry;
-    return {result, RecordRule::None, {}, 0};
+    return {result, {}};
 }
 
 FieldLookup LocateExportParentField(std::span<const std::uint8_t> exportBytes,
                                     std::string_view childMoniker, ParentKind kind) {
     std::size_t recordOffset = 0;
-    RecordRule rule = RecordRule::GenomeTag;
     if (const auto start = recordBeforeGenome(exportBytes)) {
         recordOffset = *start;
     } else {
-        rule = RecordRule::AfterOffset;
         if (exportBytes.size() < ExportSkippedBytes)
-            return {FieldSearch::ExportTooSmall, RecordRule::None, {}, 0};
+            return {FieldSearch::ExportTooSmall, {}};
         RegisterTextReader reader(exportBytes, ExportSkippedBytes);
         if (!reader.seekByte(MonikerLengthByte))
-            return {FieldSearch::NoRecord, RecordRule::None, {}, 0};
+            return {FieldSearch::NoRecord, {}};
         recordOffset = reader.position();
         if (exportBytes.size() - recordOffset < 1 + MonikerLength)
-            return {FieldSearch::FileEndsEarly, rule, {}, recordOffset};
+            return {FieldSearch::FileEndsEarly, {}};
     }
     if (monikerAt(exportBytes, recordOffset) != childMoniker)
-        return {FieldSearch::OtherNorn, rule, {}, recordOffset};
-    return fieldAfterMoniker(exportBytes, recordOffset, kind, rule);
+        return {FieldSearch::OtherNorn, {}};
+    return fieldAfterMoniker(exportBytes, recordOffset, kind);
 }
 
 } // namespace sippora

@@ -31,24 +31,10 @@ enum class FieldSearch {
     FileEndsEarly,
 };
 
-// Which record was found, for tests and messages.
-enum class RecordRule {
-    None,
-    // The register as the start-up read it (either of its layouts).
-    Register,
-    // The export's ten texts that end where its first genome ("CGenome") begins.
-    GenomeTag,
-    // The export's first byte 8 after its first 82,001 bytes.
-    AfterOffset,
-};
-
 struct FieldLookup {
     FieldSearch Result = FieldSearch::NoEntry;
-    RecordRule Rule = RecordRule::None;
     // Valid when Result is Found.
     TextField Field;
-    // Where the record's moniker text begins (its length byte), when one was read.
-    std::size_t RecordOffset = 0;
 };
 
 // The first entry whose Moniker equals childMoniker, read as at start-up.

@@ -196,8 +196,6 @@ TEST(ExportRecord, ShortCreatureDataIsFoundByTheGenomeTag) {
     const auto file = exportFile(1000, Kid);
     const auto lookup = LocateExportParentField(file.bytes, Child, ParentKind::Mother);
     EXPECT_EQ(lookup.Result, FieldSearch::Found);
-    EXPECT_EQ(lookup.Rule, RecordRule::GenomeTag);
-    EXPECT_EQ(lookup.RecordOffset, file.recordOffset);
     EXPECT_EQ(lookup.Field, (TextField{file.motherData - 1, file.motherData, 8}));
 }
 
@@ -206,7 +204,6 @@ TEST(ExportRecord, StrayByteEightAfterOffset82000DoesNotHideTheRecord) {
     file.bytes[82100] = 8;
     const auto lookup = LocateExportParentField(file.bytes, Child, ParentKind::Father);
     EXPECT_EQ(lookup.Result, FieldSearch::Found);
-    EXPECT_EQ(lookup.RecordOffset, file.recordOffset);
     EXPECT_EQ(lookup.Field.DataOffset, file.fatherData);
 }
 
@@ -214,7 +211,6 @@ TEST(ExportRecord, WithoutGenomeTheFirstByteEightAfterOffset82000IsTheRecord) {
     const auto file = exportFile(85000, Kid, false);
     const auto lookup = LocateExportParentField(file.bytes, Child, ParentKind::Mother);
     EXPECT_EQ(lookup.Result, FieldSearch::Found);
-    EXPECT_EQ(lookup.Rule, RecordRule::AfterOffset);
     EXPECT_EQ(lookup.Field.DataOffset, file.motherData);
 }
 
@@ -261,9 +257,9 @@ TEST(ExportUpdate, RealExportFileChangesExactlyTheParentsBytes) {
         GTEST_SKIP() << "the real export file is not beside this checkout";
     }
     ASSERT_EQ(real.size(), 91225u);
-    const auto lookup = LocateExportParentField(real, "42434b31", ParentKind::Mother);
-    EXPECT_EQ(lookup.Rule, RecordRule::GenomeTag);
-    EXPECT_EQ(lookup.RecordOffset, 83177u);
+    // The record sits before the genome, past the fallback's 82,000 bytes.
+    EXPECT_EQ(LocateExportParentField(real, "42434b31", ParentKind::Mother).Field.DataOffset,
+              83207u);
 
     for (const auto& [kind, offset] :
          {std::pair{ParentKind::Mother, 83207u}, std::pair{ParentKind::Father, 83198u}}) {
