@@ -3,6 +3,8 @@
 #include "platform/GameInstallation.h"
 #include "platform/sound/QtSoundPlayer.h"
 
+#include <utility>
+
 namespace sippora {
 
 CurrentInstallation::CurrentInstallation(InstallationSource source) {
@@ -12,10 +14,15 @@ CurrentInstallation::CurrentInstallation(InstallationSource source) {
 CurrentInstallation::~CurrentInstallation() = default;
 
 void CurrentInstallation::switchTo(const InstallationSource& source) {
+    switchTo(source, OpenInstallation(source));
+}
+
+void CurrentInstallation::switchTo(const InstallationSource& source,
+                                   std::unique_ptr<GameInstallation> opened) {
     source_ = source;
     // The old player goes first: a sound it still plays ends with it.
     sound_.reset();
-    installation_ = OpenInstallation(source);
+    installation_ = std::move(opened);
     sound_ = std::make_unique<QtSoundPlayer>(installation_->paths());
 }
 

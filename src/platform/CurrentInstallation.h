@@ -24,6 +24,8 @@ public:
     const InstallationSource& source() const { return source_; }
     // From now on the game's files and sounds come from `source`.
     void switchTo(const InstallationSource& source);
+    // The same with `source` already opened (and read) by the caller.
+    void switchTo(const InstallationSource& source, std::unique_ptr<GameInstallation> opened);
     // Where a game file (a Windows path) lies on this computer.
     QString hostPath(const std::string& windowsPath) const;
 

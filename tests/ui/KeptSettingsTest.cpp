@@ -23,12 +23,6 @@ using namespace sippora::mainwindowtest;
 
 namespace {
 
-const std::vector<TestNorn> Family = {
-    {"Mum", "m0000001", "", ""},
-    {"Dad", "d0000001", "", ""},
-    {"Kid", "k0000001", "m0000001", "d0000001"},
-};
-
 QAction* LiveRefresh1(TNornForm& form) {
     return form.findChild<QAction*>("LiveRefresh1");
 }
@@ -55,7 +49,7 @@ void KeptSettingsTest::init() {
 void KeptSettingsTest::whatARunKeepsTheNextOneRestores() {
     ProgramSettings settings;
     {
-        GameFolderWindow window(Family, &settings);
+        GameFolderWindow window(ParentsAndKid, &settings);
         TNornForm& form = window.form();
         const MainWindowControls c(form);
         form.ShowNorn("Kid");
@@ -67,7 +61,7 @@ void KeptSettingsTest::whatARunKeepsTheNextOneRestores() {
     }
     QCOMPARE(settings.lastNorn(), std::optional(ShownNorn{"k0000001", "Kid"}));
 
-    GameFolderWindow window(Family, &settings);
+    GameFolderWindow window(ParentsAndKid, &settings);
     TNornForm& form = window.form();
     const MainWindowControls c(form);
     QCOMPARE(form.currentName(), std::string("Kid"));
@@ -83,7 +77,7 @@ void KeptSettingsTest::whatARunKeepsTheNextOneRestores() {
 
 void KeptSettingsTest::nothingKeptStartsAsDesigned() {
     ProgramSettings settings;
-    GameFolderWindow window(Family, &settings);
+    GameFolderWindow window(ParentsAndKid, &settings);
     TNornForm& form = window.form();
     const MainWindowControls c(form);
     QCOMPARE(form.currentName(), std::string("Mum"));
@@ -97,7 +91,7 @@ void KeptSettingsTest::aLastNornNoLongerThereGivesWayToTheFirst() {
     ProgramSettings settings;
     // The same name under another moniker is another norn.
     settings.setLastNorn({"k0000002", "Kid"});
-    GameFolderWindow window(Family, &settings);
+    GameFolderWindow window(ParentsAndKid, &settings);
     QCOMPARE(window.form().currentName(), std::string("Mum"));
 }
 
@@ -116,7 +110,7 @@ void KeptSettingsTest::positionOnlyWhereTheScreensReach() {
     QFETCH(bool, restored);
     ProgramSettings settings;
     settings.setWindowPosition(kept);
-    GameFolderWindow window(Family, &settings);
+    GameFolderWindow window(ParentsAndKid, &settings);
     TNornForm& form = window.form();
     const QPoint centred = CentredAboveMiddle(QGuiApplication::primaryScreen()->geometry(),
                                               form.frameGeometry().size());
@@ -127,7 +121,7 @@ void KeptSettingsTest::positionOnlyWhereTheScreensReach() {
 // program (the command line's --language) is not.
 void KeptSettingsTest::onlyThePlayersLanguageIsKept() {
     ProgramSettings settings;
-    GameFolderWindow window(Family, &settings);
+    GameFolderWindow window(ParentsAndKid, &settings);
     TNornForm& form = window.form();
     const MainWindowControls c(form);
     form.SwitchLanguage(false);

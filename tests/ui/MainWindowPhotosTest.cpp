@@ -21,12 +21,6 @@ using namespace sippora::mainwindowtest;
 
 namespace {
 
-const std::vector<TestNorn> Family = {
-    {"Mum", "m0000001", "", ""},
-    {"Dad", "d0000001", "", ""},
-    {"Kid", "k0000001", "m0000001", "d0000001"},
-};
-
 const std::string MumAlbum = std::string(MainDirectory) + "m0000001.Photo Album";
 constexpr int FirstSeed = 3;
 
@@ -98,7 +92,7 @@ void MainWindowPhotosTest::buttonAndMenuOpenTheAlbumOfTheCurrentNorn_data() {
 
 void MainWindowPhotosTest::buttonAndMenuOpenTheAlbumOfTheCurrentNorn() {
     QFETCH(bool, fromMenu);
-    MainWindowFixture f(Family);
+    MainWindowFixture f(ParentsAndKid);
     f.files.Files[MumAlbum] = ThreePhotoAlbum();
     TNornForm& form = f.form();
     MainWindowControls ui(form);
@@ -125,7 +119,7 @@ void MainWindowPhotosTest::buttonAndMenuOpenTheAlbumOfTheCurrentNorn() {
 }
 
 void MainWindowPhotosTest::nornWithoutAlbumIsToldAndGetsNoWindow() {
-    MainWindowFixture f(Family);
+    MainWindowFixture f(ParentsAndKid);
     f.files.Files[MumAlbum] = ThreePhotoAlbum();
     TNornForm& form = f.form();
     MainWindowControls ui(form);
@@ -144,7 +138,7 @@ void MainWindowPhotosTest::nornWithoutAlbumIsToldAndGetsNoWindow() {
 }
 
 void MainWindowPhotosTest::missingPaletteIsReportedLastAndPhotosShowBlack() {
-    FakeGameFiles files = InstallationOf(Family);
+    FakeGameFiles files = InstallationOf(ParentsAndKid);
     files.Files.erase(std::string(MainDirectory) + "Palettes\\palette.dta");
     files.Files[MumAlbum] = ThreePhotoAlbum();
     testing::TestDialogs dialogs;

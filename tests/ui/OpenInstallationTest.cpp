@@ -28,12 +28,6 @@ using namespace sippora::mainwindowtest;
 
 namespace {
 
-const std::vector<TestNorn> Family = {
-    {"Mum", "m0000001", "", ""},
-    {"Dad", "d0000001", "", ""},
-    {"Kid", "k0000001", "m0000001", "d0000001"},
-};
-
 const std::vector<TestNorn> OtherWorld = {
     {"Ann", "a0000001", "", ""},
     {"Bob", "b0000001", "a0000001", ""},
@@ -88,7 +82,7 @@ void OpenInstallationTest::opensAPrefixOrAGameFolderAsAStartWould_data() {
 void OpenInstallationTest::opensAPrefixOrAGameFolderAsAStartWould() {
     QFETCH(bool, prefix);
     ProgramSettings settings;
-    GameFolderWindow window(Family, &settings);
+    GameFolderWindow window(ParentsAndKid, &settings);
     TNornForm& form = window.form();
     const MainWindowControls c(form);
     c.Alphabetisch1->trigger();
@@ -146,7 +140,7 @@ void OpenInstallationTest::aFailedOpeningStaysOnTheInstallationShown() {
     QFETCH(QString, folder);
     QFETCH(QString, message);
     ProgramSettings settings;
-    GameFolderWindow window(Family, &settings);
+    GameFolderWindow window(ParentsAndKid, &settings);
     TNornForm& form = window.form();
     const MainWindowControls c(form);
     form.ShowNorn("Kid");
@@ -179,14 +173,15 @@ void OpenInstallationTest::aFailedOpeningStaysOnTheInstallationShown() {
     // still followed.
     ClickRow(c.NornList, 0);
     QCOMPARE(form.currentName(), std::string("Mum"));
-    ReplaceRegister(window.folder(),
-                    {Family[0], Family[1], Family[2], {"Baby", "b0000001", "", ""}});
+    ReplaceRegister(
+        window.folder(),
+        {ParentsAndKid[0], ParentsAndKid[1], ParentsAndKid[2], {"Baby", "b0000001", "", ""}});
     QTRY_COMPARE_WITH_TIMEOUT(form.data().NornCount(), 4, 5000);
 }
 
 void OpenInstallationTest::theListHoldsTheLastFiveMostRecentFirst() {
     ProgramSettings settings;
-    GameFolderWindow window(Family, &settings);
+    GameFolderWindow window(ParentsAndKid, &settings);
     TNornForm& form = window.form();
     QTemporaryDir other;
     QStringList folders;
@@ -211,7 +206,7 @@ void OpenInstallationTest::theListHoldsTheLastFiveMostRecentFirst() {
     QCOMPARE(settings.recentInstallations().size(), std::size_t(ProgramSettings::RecentCount));
 
     // An item opens its installation, which goes to the top.
-    WriteGameFolder(folders[4], Family);
+    WriteGameFolder(folders[4], ParentsAndKid);
     form.findChild<QAction*>("RecentInstallation3")->trigger();
     QVERIFY(window.installation().source().folder == folders[4]);
     QCOMPARE(form.data().NornCount(), 3);
@@ -234,7 +229,7 @@ void OpenInstallationTest::aVanishedInstallationIsReportedAndTakenOff() {
     WriteGameFolder(kept, OtherWorld);
     settings.rememberInstallation({InstallationSource::Kind::GameFolder, gone});
     settings.rememberInstallation({InstallationSource::Kind::GameFolder, kept});
-    GameFolderWindow window(Family, &settings);
+    GameFolderWindow window(ParentsAndKid, &settings);
     TNornForm& form = window.form();
     QCOMPARE(RecentItems(form), (QStringList{GameFolderItem(1, kept), GameFolderItem(2, gone)}));
     const InstallationSource before = window.installation().source();

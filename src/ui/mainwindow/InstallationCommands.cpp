@@ -8,6 +8,7 @@
 #include "ui/mainwindow/ProgramSettings.h"
 #include "ui/mainwindow/ReadingAtStart.h"
 
+#include <memory>
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
@@ -66,21 +67,21 @@ void InstallationCommands::openRecent(std::size_t index) {
 
 void InstallationCommands::switchTo(const InstallationSource& source) {
     const bool isGerman = services_.IsGerman();
+    // Read apart from the current installation, which stays as it is until
+    // the new one has proved readable; then the one read is the one kept.
+    std::unique_ptr<GameInstallation> candidate = OpenInstallation(source);
+    if (!GameFoundAsAtStart(*candidate, services_.Dialogs, window_, isGerman)) {
+        return;
+    }
     std::optional<NornData> fresh;
     {
-        // Read apart from the current installation, which stays as it is
-        // until the new one has proved readable.
-        const std::unique_ptr<GameInstallation> candidate = OpenInstallation(source);
-        if (!GameFoundAsAtStart(*candidate, services_.Dialogs, window_, isGerman)) {
-            return;
-        }
         const WaitCursor hourglass;
         fresh = ReadRegisterAsAtStart(*candidate, services_.Dialogs, window_, isGerman);
     }
     if (!fresh) {
         return;
     }
-    services_.Installation.switchTo(source);
+    services_.Installation.switchTo(source, std::move(candidate));
     if (services_.Settings != nullptr) {
         services_.Settings->rememberInstallation(source);
         showRecent(isGerman);

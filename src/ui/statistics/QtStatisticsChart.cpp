@@ -104,6 +104,13 @@ void QtStatisticsChart::placeUprightLabels() {
 }
 
 void QtStatisticsChart::draw(const StatisticChart& shown) {
+    // The same chart again (a language switch that changes none of its
+    // texts, the page entered anew) leaves the view as it is: laying out its
+    // axes again is most of a drawing's cost.
+    if (drawn_ == shown) {
+        return;
+    }
+    drawn_ = shown;
     // A category axis needs distinct texts; two equal labels would merge
     // their bars into one category, so a repeated label gets invisible
     // padding (zero-width spaces) to stay apart.

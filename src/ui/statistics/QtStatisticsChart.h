@@ -2,6 +2,7 @@
 
 #include "ui/statistics/StatisticChart.h"
 
+#include <optional>
 #include <QChartView>
 #include <QColor>
 #include <QStringList>
@@ -40,6 +41,8 @@ private:
     void placeUprightLabels();
 
     QStringList shownLabels_;
+    // The chart last drawn.
+    std::optional<StatisticChart> drawn_;
     QColor axisLabelColour_;
     std::vector<QGraphicsSimpleTextItem*> uprightLabels_;
 };

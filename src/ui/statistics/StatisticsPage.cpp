@@ -111,16 +111,8 @@ void StatisticsPage::ComboChange() {
         return;
     }
     const NornData& data = services_.Data;
-    StatisticChart chart = *DrawStatistic(index, counts(index == InbreedingStatistic),
-                                          data.NornCount(), data.MaxGeneration,
-                                          services_.IsGerman());
-    // The same chart again (a language switch that changes none of its
-    // texts, the page entered anew) leaves the view as it is: laying out its
-    // axes again is most of a drawing's cost.
-    if (shown_ != chart) {
-        chart_->draw(chart);
-        shown_ = std::move(chart);
-    }
+    chart_->draw(*DrawStatistic(index, counts(index == InbreedingStatistic), data.NornCount(),
+                                data.MaxGeneration, services_.IsGerman()));
 }
 
 void StatisticsPage::tableChanged() {
@@ -173,8 +165,8 @@ void StatisticsPage::OutputStatistics(bool ToFile, const QString& FileName) {
     const bool isGerman = services_.IsGerman();
     const auto listing = [this, &data, isGerman] {
         return BuildStatisticsListing(
-            ComputeStatistics(data.NornTable, data.MaxGeneration, inbreeding()),
-            data.NornCount(), data.MaxGeneration, isGerman, LocaleDecimalSeparator());
+            ComputeStatistics(data.NornTable, data.MaxGeneration, inbreeding()), data.NornCount(),
+            data.MaxGeneration, isGerman, LocaleDecimalSeparator());
     };
 
     if (!ToFile) {

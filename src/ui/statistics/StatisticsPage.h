@@ -2,7 +2,6 @@
 
 #include "core/data/NornData.h"
 #include "core/statistics/NornStatistics.h"
-#include "ui/statistics/StatisticChart.h"
 
 #include <functional>
 #include <optional>
@@ -85,8 +84,6 @@ private:
 
     Services services_;
     std::optional<NornStatistics> counts_;
-    // What the chart view was last given.
-    std::optional<StatisticChart> shown_;
     bool countsHaveInbreeding_ = false;
     QtStatisticsChart* chart_ = nullptr;
 };
