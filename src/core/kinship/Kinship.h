@@ -25,15 +25,19 @@ namespace sippora {
 // of a and b, children before parents, and never the paths between them,
 // which grow as 2^generations in inbred worlds. Where too many norns have
 // children to come at once, the coefficients of inbreeding are filled that
-// way, too: parents first, one walk per couple (full siblings share theirs).
+// way, too: one walk per couple (full siblings share theirs), a depth at a
+// time, the couples of one depth walked on several threads.
 //
 // Positions are those of NornTable, counted from 0. The object reads the
 // table only when it is built; build it anew when parent monikers change.
-// Not thread-safe: the walks share scratch space.
+// Not thread-safe once built: the queries share scratch space.
 class Kinship {
 public:
-    // The kinships of this many norns with children to come take 64 MB.
-    static constexpr std::size_t DefaultMaxOpenNorns = 2896;
+    // The kinships of this many norns with children to come take 4 MiB, so
+    // that working out F never costs much beside the table itself; a world
+    // with more of them open at once sums over each couple's ancestors
+    // (slower, as much memory as the table's size).
+    static constexpr std::size_t DefaultMaxOpenNorns = 724;
 
     Kinship() = default;
     explicit Kinship(const std::vector<NornRecord>& NornTable,
@@ -61,22 +65,36 @@ public:
     double relationship(std::uint32_t a, std::uint32_t b) const;
 
 private:
+    // The scratch of one walk over ancestors: clean between walks, one per
+    // thread that walks.
+    struct AncestorWalk {
+        AncestorWalk() = default;
+        explicit AncestorWalk(const Pedigree& pedigree);
+        std::vector<double> shareA, shareB;
+        std::vector<std::uint32_t> seen;
+        std::uint32_t stamp = 0;
+        std::vector<std::uint32_t> found, sorted, stack, depthStart;
+    };
+
     // Adds `share` of a's genes (L[a]) and of b's (M[b]) and walks the
     // ancestors of both down from the youngest, passing each one's shares on
     // to its parents. visit(j, L[j], M[j]) is called once per ancestor-or-self
     // of a or b, children before parents; the scratch is clean afterwards.
     template <typename Visit>
-    void walkAncestors(std::uint32_t a, std::uint32_t b, Visit visit) const;
+    void walkAncestors(AncestorWalk& walk, std::uint32_t a, std::uint32_t b, Visit visit) const;
+    double kinship(AncestorWalk& walk, std::uint32_t a, std::uint32_t b) const;
+
+    // F of every norn with both parents known, one walk per couple, a depth
+    // at a time (the walks of one depth need only the F of the depths above,
+    // so they are shared among threads); fills ownVariance_ as it goes.
+    void inbreedingOverAncestors();
 
     Pedigree pedigree_;
     std::vector<double> inbreeding_;
     // D(j) = 1/2 - (F(mother) + F(father)) / 4, an unknown parent's F taken as -1.
     std::vector<double> ownVariance_;
 
-    mutable std::vector<double> shareA_, shareB_;
-    mutable std::vector<std::uint32_t> seen_;
-    mutable std::uint32_t stamp_ = 0;
-    mutable std::vector<std::uint32_t> found_, sorted_, stack_, depthStart_;
+    mutable AncestorWalk walk_;
 };
 
 } // namespace sippora

@@ -325,8 +325,8 @@ TEST(Inbreeding, OpenNornsEqualTheSumsOverAncestorsOnLargerTables) {
         SCOPED_TRACE("table " + std::to_string(round));
         const std::vector<NornRecord> table = generatedTable(random, 20 + 13 * round);
         const Kinship overAncestors(table, 0);
-        for (const std::size_t maxOpen : {std::size_t{1}, std::size_t{5}, std::size_t{40},
-                                          Kinship::DefaultMaxOpenNorns}) {
+        for (const std::size_t maxOpen :
+             {std::size_t{1}, std::size_t{5}, std::size_t{40}, Kinship::DefaultMaxOpenNorns}) {
             const std::optional<std::vector<double>> open =
                 InbreedingOfOpenNorns(overAncestors.pedigree(), maxOpen);
             if (!open)
@@ -337,6 +337,49 @@ TEST(Inbreeding, OpenNornsEqualTheSumsOverAncestorsOnLargerTables) {
         }
         EXPECT_TRUE(InbreedingOfOpenNorns(overAncestors.pedigree(), Kinship::DefaultMaxOpenNorns))
             << "a small table fits";
+    }
+}
+
+// A world bred generation by generation, `width` norns each, their parents
+// drawn from the generation before (a few unknown): many couples at one depth.
+std::vector<NornRecord> generationsTable(std::mt19937& random, int generations, int width) {
+    std::vector<NornRecord> table;
+    const auto pick = [&](int below) {
+        return std::uniform_int_distribution<int>(0, below - 1)(random);
+    };
+    for (int g = 0; g < generations; ++g) {
+        for (int i = 0; i < width; ++i) {
+            NornRecord r;
+            r.Moniker = "m" + std::to_string(table.size());
+            r.Name = "N" + r.Moniker;
+            if (g > 0) {
+                const auto parent = [&] {
+                    return pick(100) < 5
+                               ? std::string("egg")
+                               : table[std::size_t((g - 1) * width + pick(width))].Moniker;
+                };
+                r.MotherMoniker = parent();
+                r.FatherMoniker = parent();
+            }
+            table.push_back(r);
+        }
+    }
+    return linked(table);
+}
+
+// Worlds wide enough that the couples of one depth are walked on several
+// threads: the same F as the kinships of the open norns, norn by norn.
+TEST(Inbreeding, CouplesWalkedOnSeveralThreadsEqualTheOpenNorns) {
+    std::mt19937 random(1417);
+    for (const int width : {70, 300}) {
+        SCOPED_TRACE("generations of " + std::to_string(width));
+        const std::vector<NornRecord> table = generationsTable(random, 12, width);
+        const Kinship overAncestors(table, 0);
+        const std::optional<std::vector<double>> open =
+            InbreedingOfOpenNorns(overAncestors.pedigree(), Kinship::DefaultMaxOpenNorns);
+        ASSERT_TRUE(open);
+        for (std::uint32_t i = 0; i < table.size(); ++i)
+            ASSERT_NEAR((*open)[i], overAncestors.inbreeding(i), 1e-12) << "norn " << i;
     }
 }
 
