@@ -63,7 +63,7 @@ void SwitchOnTreePage(benchmark::State& state) {
             deepest = i;
         }
     }
-    form.ShowNorn(form.data().Record(deepest).Name);
+    form.ShowNorn(form.data().record(deepest).Name);
     bench::ControlOf<QAction>(form, "Stammbaum1")->trigger();
     Switches(state, form);
 }

@@ -22,7 +22,7 @@ std::vector<std::string> listEntries(const std::vector<NornRecord>& table) {
 void countOutput(benchmark::State& state, const PrintLayout& layout) {
     std::size_t lines = 0;
     for (const PrintedPage& page : layout) {
-        lines += page.lines.size();
+        lines += page.Lines.size();
     }
     state.counters["pages"] = static_cast<double>(layout.size());
     state.counters["texts"] = static_cast<double>(lines);

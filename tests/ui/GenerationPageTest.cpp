@@ -157,8 +157,8 @@ void GenerationPageTest::alikeNamesFollowTheFirstInTableOrder() {
     MainWindowFixture f(norns);
     TNornForm& form = f.form();
     MainWindowControls ui(form);
-    QCOMPARE(form.data().Record(11).Generation, 5);
-    QCOMPARE(form.data().Record(12).Generation, 2);
+    QCOMPARE(form.data().record(11).Generation, 5);
+    QCOMPARE(form.data().record(12).Generation, 2);
     ui.CheckBox->setChecked(true);
     ui.NornList->selectRow(ui.NornList->names().firstEqual("Twin") + 1);
     ui.Generation1->trigger();

@@ -351,9 +351,9 @@ void MainWindowTest::refreshRaisesGenerations() {
                          {"A", "a0000001", "", ""}});
     TNornForm& form = f.form();
     MainWindowControls ui(form);
-    QCOMPARE(form.data().Record(1).Generation, 2);
+    QCOMPARE(form.data().record(1).Generation, 2);
     QTest::keyClick(&form, Qt::Key_F3);
-    QCOMPARE(form.data().Record(1).Generation, 3);
+    QCOMPARE(form.data().record(1).Generation, 3);
     // The generation items stay as made at the start.
     QCOMPARE(form.data().MaxGeneration, 2);
     QCOMPARE(ui.ListView1->model()->rowCount(), 2);

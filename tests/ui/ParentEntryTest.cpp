@@ -754,8 +754,8 @@ void ParentEntryTest::refreshMovesTheNornUnderItsNewMother() {
     QVERIFY(!TopLevelNode(tree, "Kid").isValid());
     // Both norns named Kid took Zoe as their mother.
     QCOMPARE(ChildTexts(tree, TopLevelNode(tree, "Zoe")), (QStringList{"Kid", "Kid"}));
-    QCOMPARE(form.data().Record(1).Generation, 2);
-    QVERIFY(form.data().Record(2).IsMother);
+    QCOMPARE(form.data().record(1).Generation, 2);
+    QVERIFY(form.data().record(2).IsMother);
 }
 
 // The tree is built when first needed; one first needed after the entry still
@@ -768,7 +768,7 @@ void ParentEntryTest::treeFirstReadAfterTheEntryShowsTheOldParents() {
     window.dialogs.textAnswers = {QStringLiteral("zoe")};
     window.dialogs.questionAnswers = {false};
     ui.Mutter2->trigger();
-    QCOMPARE(form.data().Record(1).MotherName, std::string("Zoe"));
+    QCOMPARE(form.data().record(1).MotherName, std::string("Zoe"));
 
     ui.Stammbaum1->trigger();
     const QAbstractItemModel* tree = ui.TreeView1->model();

@@ -43,11 +43,11 @@ struct PaperCheck {
         QCOMPARE(pdf.size(), layout.size());
         for (std::size_t p = 0; p < layout.size(); ++p) {
             std::size_t expectedWords = 0;
-            for (const PrintedLine& line : layout[p].lines) {
-                if (line.y / 10.0 >= printableHeight()) {
+            for (const PrintedLine& line : layout[p].Lines) {
+                if (line.Y / 10.0 >= printableHeight()) {
                     continue;
                 }
-                const QStringList words = FromGameText(line.text).split(u' ', Qt::SkipEmptyParts);
+                const QStringList words = FromGameText(line.Text).split(u' ', Qt::SkipEmptyParts);
                 expectedWords += words.size();
                 if (words.isEmpty()) {
                     continue;
@@ -58,15 +58,15 @@ struct PaperCheck {
                         const bool whole =
                             word.text == words.first() || (words.first().startsWith(word.text) &&
                                                            word.right > pdf[p].widthMm - 1.0);
-                        return whole && std::abs(word.left - left(line.x)) < Tolerance &&
-                               std::abs(word.top - top(line.y)) < Tolerance;
+                        return whole && std::abs(word.left - left(line.X)) < Tolerance &&
+                               std::abs(word.top - top(line.Y)) < Tolerance;
                     });
                 QVERIFY2(found != pdf[p].words.end(),
                          qPrintable(QStringLiteral("page %1: \"%2\" not at %3, %4 mm")
                                         .arg(p + 1)
                                         .arg(words.first())
-                                        .arg(left(line.x))
-                                        .arg(top(line.y))));
+                                        .arg(left(line.X))
+                                        .arg(top(line.Y))));
             }
             QCOMPARE(pdf[p].words.size(), expectedWords);
         }

@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::size_t CountByteNamesOffset = 24;
 
-std::optional<AlbumNames> parseFuneralKit(std::span<const std::uint8_t> bytes) {
+std::optional<AlbumNames> ParseFuneralKit(std::span<const std::uint8_t> bytes) {
     RegisterTextReader reader(bytes);
     const auto count = reader.readUInt32();
     // Each entry takes at least 5 bytes (its moniker and a length byte); this
@@ -42,7 +42,7 @@ std::optional<AlbumNames> parseFuneralKit(std::span<const std::uint8_t> bytes) {
     return album;
 }
 
-AlbumNames parseCountByte(std::span<const std::uint8_t> bytes) {
+AlbumNames ParseCountByte(std::span<const std::uint8_t> bytes) {
     AlbumNames album;
     if (bytes.empty() || bytes[0] == 0)
         return album;
@@ -109,7 +109,7 @@ private:
 
 // Name + AlbumMark cut to NameLength: false for a name of exactly that
 // length, the only one it leaves as it was.
-bool addMark(std::string& name) {
+bool AddMark(std::string& name) {
     if (name.size() == NameLength)
         return false;
     name.append(AlbumMark);
@@ -121,13 +121,13 @@ bool addMark(std::string& name) {
 // When no marked record can change again, the entries' order does not
 // matter: a name listed n times marks the first n records of that name, in
 // one sweep in table order.
-void markFirstOfEachName(const std::vector<std::uint32_t>& entryIds, const ListedNames& listed,
+void MarkFirstOfEachName(const std::vector<std::uint32_t>& entryIds, const ListedNames& listed,
                          std::vector<NornRecord>& table) {
     std::vector<std::uint32_t> left(listed.size(), 0);
     for (const std::uint32_t id : entryIds)
         ++left[id];
     listed.findAll(table, [&](NornRecord& record, std::uint32_t id) {
-        if (id != None && left[id] > 0 && addMark(record.Name))
+        if (id != None && left[id] > 0 && AddMark(record.Name))
             --left[id];
     });
 }
@@ -137,7 +137,7 @@ void markFirstOfEachName(const std::vector<std::uint32_t>& entryIds, const Liste
 // whose new Name is listed too joins that name's records, where a later
 // entry can still find it; those few are kept apart, as (name number,
 // record) in order.
-void markInEntryOrder(const std::vector<std::uint32_t>& entryIds, const ListedNames& listed,
+void MarkInEntryOrder(const std::vector<std::uint32_t>& entryIds, const ListedNames& listed,
                       std::vector<NornRecord>& table) {
     std::vector<std::uint32_t> recordIds;
     recordIds.reserve(table.size());
@@ -163,7 +163,7 @@ void markInEntryOrder(const std::vector<std::uint32_t>& entryIds, const ListedNa
         const bool takeJoined =
             join != joined.end() && join->first == id && join->second < fromGroup;
         const std::uint32_t index = takeJoined ? join->second : fromGroup;
-        if (index == None || !addMark(table[index].Name))
+        if (index == None || !AddMark(table[index].Name))
             continue;
         if (takeJoined)
             joined.erase(join);
@@ -179,9 +179,9 @@ void markInEntryOrder(const std::vector<std::uint32_t>& entryIds, const ListedNa
 AlbumNames ParseAlbum(std::span<const std::uint8_t> bytes) {
     if (bytes.empty())
         return {};
-    if (auto kit = parseFuneralKit(bytes))
+    if (auto kit = ParseFuneralKit(bytes))
         return std::move(*kit);
-    return parseCountByte(bytes);
+    return ParseCountByte(bytes);
 }
 
 void MarkAlbumNorns(const std::vector<std::string>& names, std::vector<NornRecord>& NornTable) {
@@ -193,9 +193,9 @@ void MarkAlbumNorns(const std::vector<std::string>& names, std::vector<NornRecor
     ListedNames listed(names.size());
     const std::vector<std::uint32_t> entryIds = listed.addAll(names);
     if (listed.marksCanMatch())
-        markInEntryOrder(entryIds, listed, NornTable);
+        MarkInEntryOrder(entryIds, listed, NornTable);
     else
-        markFirstOfEachName(entryIds, listed, NornTable);
+        MarkFirstOfEachName(entryIds, listed, NornTable);
 }
 
 void MarkAlbumNorns(GameFiles& files, NornData& data) {

@@ -49,7 +49,7 @@ constexpr Value NoValue = std::numeric_limits<std::int32_t>::min() - Value{2};
 
 // Generations are worked out in 64 bits and stored back saturated, so a
 // damaged table with huge values can never wrap round to a negative one.
-std::int32_t toGeneration(Value value) {
+std::int32_t ToGeneration(Value value) {
     return static_cast<std::int32_t>(
         std::min<Value>(value, std::numeric_limits<std::int32_t>::max()));
 }
@@ -61,24 +61,24 @@ constexpr std::size_t PrefetchDistance = 16;
 // the own, mother's and father's monikers (one numbering, so a parent moniker
 // that no record carries simply has no record) and the Generation.
 struct LinkInput {
-    std::vector<std::uint32_t> own, mother, father;
-    std::vector<Value> start;
-    std::size_t distinct = 0;
+    std::vector<std::uint32_t> Own, Mother, Father;
+    std::vector<Value> Start;
+    std::size_t Distinct = 0;
 };
 
-LinkInput readLinkInput(const std::vector<NornRecord>& table) {
+LinkInput ReadLinkInput(const std::vector<NornRecord>& table) {
     const std::size_t count = table.size();
     LinkInput input;
-    input.own.resize(count);
-    input.mother.resize(count);
-    input.father.resize(count);
-    input.start.resize(count);
+    input.Own.resize(count);
+    input.Mother.resize(count);
+    input.Father.resize(count);
+    input.Start.resize(count);
     TextIdTable ids(count + 16);
     // Each record's three monikers in turn, each hashed once.
     const std::array<std::string NornRecord::*, 3> fields = {
         &NornRecord::Moniker, &NornRecord::MotherMoniker, &NornRecord::FatherMoniker};
-    const std::array<std::vector<std::uint32_t>*, 3> columns = {&input.own, &input.mother,
-                                                                &input.father};
+    const std::array<std::vector<std::uint32_t>*, 3> columns = {&input.Own, &input.Mother,
+                                                                &input.Father};
     ids.sweep(
         3 * count,
         [&](std::size_t at) -> std::string_view { return table[at / 3].*fields[at % 3]; },
@@ -86,57 +86,57 @@ LinkInput readLinkInput(const std::vector<NornRecord>& table) {
             (*columns[at % 3])[at / 3] = ids.add(text, key);
         });
     for (std::size_t i = 0; i < count; ++i)
-        input.start[i] = table[i].Generation;
-    input.distinct = ids.size();
+        input.Start[i] = table[i].Generation;
+    input.Distinct = ids.size();
     return input;
 }
 
 // What the link passes write back: the Generation of each record, and per
 // moniker whether some record names it as mother or father.
 struct LinkResult {
-    std::vector<Value> generation;
-    std::vector<char> namedAsMother, namedAsFather;
+    std::vector<Value> Generation;
+    std::vector<char> NamedAsMother, NamedAsFather;
 };
 
-LinkResult raiseFromParents(const LinkInput& in) {
-    const std::size_t count = in.own.size();
-    std::vector<Value> bestAfterTurn(in.distinct, NoValue); // max T' so far
-    std::vector<Value> bestAtTurn(in.distinct, NoValue);    // max T of all
+LinkResult RaiseFromParents(const LinkInput& in) {
+    const std::size_t count = in.Own.size();
+    std::vector<Value> bestAfterTurn(in.Distinct, NoValue); // max T' so far
+    std::vector<Value> bestAtTurn(in.Distinct, NoValue);    // max T of all
     LinkResult out;
-    out.generation.resize(count);
-    out.namedAsMother.assign(in.distinct, 0);
-    out.namedAsFather.assign(in.distinct, 0);
+    out.Generation.resize(count);
+    out.NamedAsMother.assign(in.Distinct, 0);
+    out.NamedAsFather.assign(in.Distinct, 0);
 
     for (std::size_t i = 0; i < count; ++i) {
-        const std::uint32_t own = in.own[i], mother = in.mother[i], father = in.father[i];
+        const std::uint32_t own = in.Own[i], mother = in.Mother[i], father = in.Father[i];
         const Value atTurn =
-            std::max({in.start[i], bestAfterTurn[mother] + 1, bestAfterTurn[father] + 1});
+            std::max({in.Start[i], bestAfterTurn[mother] + 1, bestAfterTurn[father] + 1});
         const Value selfLinks = (mother == own) + (father == own);
-        out.generation[i] = atTurn + selfLinks;
+        out.Generation[i] = atTurn + selfLinks;
         bestAfterTurn[own] = std::max(bestAfterTurn[own], atTurn + selfLinks);
         bestAtTurn[own] = std::max(bestAtTurn[own], atTurn);
-        out.namedAsMother[mother] = 1;
-        out.namedAsFather[father] = 1;
+        out.NamedAsMother[mother] = 1;
+        out.NamedAsFather[father] = 1;
     }
     for (std::size_t i = 0; i < count; ++i)
-        out.generation[i] = std::max(
-            {out.generation[i], bestAtTurn[in.mother[i]] + 1, bestAtTurn[in.father[i]] + 1});
+        out.Generation[i] = std::max(
+            {out.Generation[i], bestAtTurn[in.Mother[i]] + 1, bestAtTurn[in.Father[i]] + 1});
     return out;
 }
 
-void writeGenerationsAndFlags(NornRecord& record, std::size_t i, const LinkInput& in,
+void WriteGenerationsAndFlags(NornRecord& record, std::size_t i, const LinkInput& in,
                               const LinkResult& out) {
-    record.Generation = toGeneration(out.generation[i]);
-    if (out.namedAsMother[in.own[i]])
+    record.Generation = ToGeneration(out.Generation[i]);
+    if (out.NamedAsMother[in.Own[i]])
         record.IsMother = true;
-    if (out.namedAsFather[in.own[i]])
+    if (out.NamedAsFather[in.Own[i]])
         record.IsFather = true;
 }
 
 // The parent's name as the last record with the parent's moniker gives it
 // ("?" for an empty one). Without such a record an empty name becomes "?"
 // and a name already there stays.
-void nameParent(std::string& parentName, std::uint32_t parentIndex,
+void NameParent(std::string& parentName, std::uint32_t parentIndex,
                 const std::vector<NornRecord>& table) {
     // "?" is assigned as a whole string: GCC 12 takes assign("?", 1) for a
     // copy that may overlap itself (-Wrestrict).
@@ -200,32 +200,32 @@ private:
     std::uint32_t bestIndex_ = NoIndex;
 };
 
-bool isUnknown(const std::string& parentName) {
+bool IsUnknown(const std::string& parentName) {
     return parentName.find('?') != std::string::npos;
 }
 
 } // namespace
 
 void LinkParents(std::vector<NornRecord>& NornTable) {
-    const LinkInput in = readLinkInput(NornTable);
-    const LinkResult out = raiseFromParents(in);
-    std::vector<std::uint32_t> lastWithId(in.distinct, NoIndex);
+    const LinkInput in = ReadLinkInput(NornTable);
+    const LinkResult out = RaiseFromParents(in);
+    std::vector<std::uint32_t> lastWithId(in.Distinct, NoIndex);
     for (std::size_t i = 0; i < NornTable.size(); ++i)
-        lastWithId[in.own[i]] = static_cast<std::uint32_t>(i);
+        lastWithId[in.Own[i]] = static_cast<std::uint32_t>(i);
 
     for (std::size_t i = 0; i < NornTable.size(); ++i) {
         NornRecord& record = NornTable[i];
-        writeGenerationsAndFlags(record, i, in, out);
-        nameParent(record.MotherName, lastWithId[in.mother[i]], NornTable);
-        nameParent(record.FatherName, lastWithId[in.father[i]], NornTable);
+        WriteGenerationsAndFlags(record, i, in, out);
+        NameParent(record.MotherName, lastWithId[in.Mother[i]], NornTable);
+        NameParent(record.FatherName, lastWithId[in.Father[i]], NornTable);
     }
 }
 
 void LinkGenerations(std::vector<NornRecord>& NornTable) {
-    const LinkInput in = readLinkInput(NornTable);
-    const LinkResult out = raiseFromParents(in);
+    const LinkInput in = ReadLinkInput(NornTable);
+    const LinkResult out = RaiseFromParents(in);
     for (std::size_t i = 0; i < NornTable.size(); ++i)
-        writeGenerationsAndFlags(NornTable[i], i, in, out);
+        WriteGenerationsAndFlags(NornTable[i], i, in, out);
 }
 
 void LevelSiblings(std::vector<NornRecord>& NornTable) {
@@ -248,8 +248,8 @@ void LevelSiblings(std::vector<NornRecord>& NornTable) {
         fatherGroup[i] = ids.add(record.FatherMoniker);
         sameName.take(record.Name);
         atTurn[i] = record.Generation;
-        liftsByMother[i] = isUnknown(record.FatherName);
-        liftsByFather[i] = isUnknown(record.MotherName);
+        liftsByMother[i] = IsUnknown(record.FatherName);
+        liftsByFather[i] = IsUnknown(record.MotherName);
     }
 
     std::vector<TopTwoNames> byMother(ids.size()), byFather(ids.size());
@@ -267,7 +267,7 @@ void LevelSiblings(std::vector<NornRecord>& NornTable) {
             byFather[fatherGroup[i]].add(atTurn[i], index, sameName);
     }
     for (std::size_t i = 0; i < count; ++i)
-        NornTable[i].Generation = toGeneration(std::max(atTurn[i], bestLifter(i)));
+        NornTable[i].Generation = ToGeneration(std::max(atTurn[i], bestLifter(i)));
 }
 
 } // namespace sippora

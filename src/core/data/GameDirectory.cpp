@@ -5,22 +5,22 @@
 namespace sippora {
 namespace {
 
-bool isAsciiLetter(char c) {
+bool IsAsciiLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-bool hasDriveLetter(std::string_view path) {
-    return path.size() >= 2 && isAsciiLetter(path[0]) && path[1] == ':';
+bool HasDriveLetter(std::string_view path) {
+    return path.size() >= 2 && IsAsciiLetter(path[0]) && path[1] == ':';
 }
 
-bool isSeparator(char c) {
+bool IsSeparator(char c) {
     return c == '\\' || c == '/';
 }
 
 } // namespace
 
 std::string ResolveGameDirectory(std::string_view value, std::string_view mainDirectory) {
-    if (hasDriveLetter(value) || (!value.empty() && value.front() == '/')) {
+    if (HasDriveLetter(value) || (!value.empty() && value.front() == '/')) {
         return std::string(value);
     }
     if (!value.empty() && value.front() == '\\') {
@@ -28,13 +28,13 @@ std::string ResolveGameDirectory(std::string_view value, std::string_view mainDi
         // the latter lies on the game's drive, as Windows would find it when
         // the game's drive is the current one.
         const bool unc = value.size() >= 2 && value[1] == '\\';
-        if (!unc && hasDriveLetter(mainDirectory)) {
+        if (!unc && HasDriveLetter(mainDirectory)) {
             return std::string(mainDirectory.substr(0, 2)) + std::string(value);
         }
         return std::string(value);
     }
     std::string resolved(mainDirectory);
-    if (!resolved.empty() && !isSeparator(resolved.back()) && !value.empty()) {
+    if (!resolved.empty() && !IsSeparator(resolved.back()) && !value.empty()) {
         resolved += '\\';
     }
     resolved += value;

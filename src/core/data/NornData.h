@@ -26,10 +26,10 @@ struct NornData {
     std::int32_t NornCount() const { return static_cast<std::int32_t>(NornTable.size()); }
 
     // 1-based access, as the register counts its entries.
-    NornRecord& Record(std::int32_t index) {
+    NornRecord& record(std::int32_t index) {
         return NornTable[static_cast<std::size_t>(index - 1)];
     }
-    const NornRecord& Record(std::int32_t index) const {
+    const NornRecord& record(std::int32_t index) const {
         return NornTable[static_cast<std::size_t>(index - 1)];
     }
 };

@@ -17,13 +17,13 @@ constexpr int RecordTexts = 10;
 constexpr std::array<std::uint8_t, 13> GenomeTag = {0xFF, 0xFF, 0x01, 0x00, 0x07, 0x00, 'C',
                                                     'G',  'e',  'n',  'o',  'm',  'e'};
 
-std::string_view monikerAt(std::span<const std::uint8_t> bytes, std::size_t lengthOffset) {
+std::string_view MonikerAt(std::span<const std::uint8_t> bytes, std::size_t lengthOffset) {
     return {reinterpret_cast<const char*>(bytes.data()) + lengthOffset + 1, MonikerLength};
 }
 
 // True when ten texts start at `start`, the first one 8 long, and the last
 // ends exactly at `end`.
-bool isRecordEndingAt(std::span<const std::uint8_t> bytes, std::size_t start, std::size_t end) {
+bool IsRecordEndingAt(std::span<const std::uint8_t> bytes, std::size_t start, std::size_t end) {
     if (bytes[start] != MonikerLengthByte)
         return false;
     RegisterTextReader reader(bytes.first(end), start);
@@ -34,7 +34,7 @@ bool isRecordEndingAt(std::span<const std::uint8_t> bytes, std::size_t start, st
 }
 
 // The record's start by the genome tag, or nothing.
-std::optional<std::size_t> recordBeforeGenome(std::span<const std::uint8_t> bytes) {
+std::optional<std::size_t> RecordBeforeGenome(std::span<const std::uint8_t> bytes) {
     const auto tag = std::search(bytes.begin(), bytes.end(), GenomeTag.begin(), GenomeTag.end());
     if (tag == bytes.end())
         return std::nullopt;
@@ -44,14 +44,14 @@ std::optional<std::size_t> recordBeforeGenome(std::span<const std::uint8_t> byte
     // from the tag is the record itself, not a chance fit in the creature data.
     constexpr std::size_t shortestRecord = 1 + MonikerLength + RecordTexts - 1;
     for (std::size_t start = end >= shortestRecord ? end - shortestRecord + 1 : 0; start-- > 0;)
-        if (isRecordEndingAt(bytes, start, end))
+        if (IsRecordEndingAt(bytes, start, end))
             return start;
     return std::nullopt;
 }
 
 // From the moniker's length byte: past the moniker and the name, and past
 // the father's field for the mother, to the wanted field.
-FieldLookup fieldAfterMoniker(std::span<const std::uint8_t> bytes, std::size_t recordOffset,
+FieldLookup FieldAfterMoniker(std::span<const std::uint8_t> bytes, std::size_t recordOffset,
                               ParentKind kind) {
     FieldLookup lookup{FieldSearch::FileEndsEarly, {}};
     RegisterTextReader reader(bytes, recordOffset);
@@ -88,7 +88,7 @@ FieldLookup LocateRegisterParentField(std::span<const std::uint8_t> registerByte
 FieldLookup LocateExportParentField(std::span<const std::uint8_t> exportBytes,
                                     std::string_view childMoniker, ParentKind kind) {
     std::size_t recordOffset = 0;
-    if (const auto start = recordBeforeGenome(exportBytes)) {
+    if (const auto start = RecordBeforeGenome(exportBytes)) {
         recordOffset = *start;
     } else {
         if (exportBytes.size() < ExportSkippedBytes)
@@ -100,9 +100,9 @@ FieldLookup LocateExportParentField(std::span<const std::uint8_t> exportBytes,
         if (exportBytes.size() - recordOffset < 1 + MonikerLength)
             return {FieldSearch::FileEndsEarly, {}};
     }
-    if (monikerAt(exportBytes, recordOffset) != childMoniker)
+    if (MonikerAt(exportBytes, recordOffset) != childMoniker)
         return {FieldSearch::OtherNorn, {}};
-    return fieldAfterMoniker(exportBytes, recordOffset, kind);
+    return FieldAfterMoniker(exportBytes, recordOffset, kind);
 }
 
 } // namespace sippora

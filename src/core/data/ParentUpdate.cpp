@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::size_t LongestFileName = 255;
 
-ParentUpdateOutcome outcomeOf(FieldSearch search) {
+ParentUpdateOutcome OutcomeOf(FieldSearch search) {
     switch (search) {
     case FieldSearch::Found:
         return ParentUpdateOutcome::Done;
@@ -38,7 +38,7 @@ ParentUpdateOutcome outcomeOf(FieldSearch search) {
 // table except the one field. A file outside the game's layout can come to fit
 // it once a field changes (or a scanned one find another byte 8), and the next
 // start would then read a different table.
-bool changesOnlyTheField(std::span<const std::uint8_t> bytes, const BytePatch& patch,
+bool ChangesOnlyTheField(std::span<const std::uint8_t> bytes, const BytePatch& patch,
                          ParentKind kind) {
     Bytes patched(bytes.begin(), bytes.end());
     std::copy(patch.Replacement.begin(), patch.Replacement.end(),
@@ -69,7 +69,7 @@ bool changesOnlyTheField(std::span<const std::uint8_t> bytes, const BytePatch& p
 // Opens the file once, finds the field in its content with `locate` and
 // overwrites it there, within the same open.
 template <typename Locate>
-ParentUpdateOutcome patchParentField(GameFiles& files, const std::string& path,
+ParentUpdateOutcome PatchParentField(GameFiles& files, const std::string& path,
                                      std::string_view newParentMoniker,
                                      ParentUpdateOutcome notOpened, Locate locate,
                                      std::optional<ParentKind> registerField = std::nullopt) {
@@ -77,7 +77,7 @@ ParentUpdateOutcome patchParentField(GameFiles& files, const std::string& path,
     const PatchOutcome patched =
         files.PatchFile(path, [&](std::span<const std::uint8_t> bytes) -> std::optional<BytePatch> {
             const FieldLookup lookup = locate(bytes);
-            outcome = outcomeOf(lookup.Result);
+            outcome = OutcomeOf(lookup.Result);
             if (lookup.Result != FieldSearch::Found)
                 return std::nullopt;
             auto patch = MakeParentPatch(lookup.Field, newParentMoniker);
@@ -87,7 +87,7 @@ ParentUpdateOutcome patchParentField(GameFiles& files, const std::string& path,
             }
             if (patch->Replacement.empty())
                 return std::nullopt;
-            if (registerField && !changesOnlyTheField(bytes, *patch, *registerField)) {
+            if (registerField && !ChangesOnlyTheField(bytes, *patch, *registerField)) {
                 outcome = ParentUpdateOutcome::ReadingWouldChange;
                 return std::nullopt;
             }
@@ -130,7 +130,7 @@ std::optional<std::string> ExportFileName(std::string_view folder, std::string_v
 ParentUpdateOutcome SetRegisterParent(GameFiles& files, const std::string& mainDirectory,
                                       std::string_view newParentMoniker,
                                       std::string_view childMoniker, ParentKind kind) {
-    return patchParentField(
+    return PatchParentField(
         files, mainDirectory + "The Register", newParentMoniker,
         ParentUpdateOutcome::RegisterNotOpened,
         [&](std::span<const std::uint8_t> bytes) {
@@ -145,7 +145,7 @@ ParentUpdateOutcome SetExportParent(GameFiles& files, std::string_view folder,
     const auto path = ExportFileName(folder, currentName);
     if (!path || !files.FileExists(*path))
         return ParentUpdateOutcome::ExportNotFound;
-    return patchParentField(files, *path, newParentMoniker, ParentUpdateOutcome::ExportNotOpened,
+    return PatchParentField(files, *path, newParentMoniker, ParentUpdateOutcome::ExportNotOpened,
                             [&](std::span<const std::uint8_t> bytes) {
                                 return LocateExportParentField(bytes, childMoniker, kind);
                             });

@@ -6,7 +6,7 @@ namespace sippora {
 
 namespace {
 
-NornRecord recordOf(const RegisterTextReader& reader, const TextField& moniker,
+NornRecord RecordOf(const RegisterTextReader& reader, const TextField& moniker,
                     const TextField& name, const TextField& father, const TextField& mother) {
     NornRecord record;
     record.Moniker = CutText(reader.textOf(moniker), MonikerLength);
@@ -18,7 +18,7 @@ NornRecord recordOf(const RegisterTextReader& reader, const TextField& moniker,
 
 // One entry of the game's layout, or nothing when the bytes from the reader's
 // position are not one.
-std::optional<RegisterEntry> readGameEntry(RegisterTextReader& reader) {
+std::optional<RegisterEntry> ReadGameEntry(RegisterTextReader& reader) {
     TextField texts[6];
     for (auto& text : texts) {
         const auto field = reader.readText();
@@ -44,12 +44,12 @@ std::optional<RegisterEntry> readGameEntry(RegisterTextReader& reader) {
             return std::nullopt;
         owner = std::string(reader.textOf(*field));
     }
-    return RegisterEntry{recordOf(reader, moniker, name, father, mother), moniker.LengthOffset,
+    return RegisterEntry{RecordOf(reader, moniker, name, father, mother), moniker.LengthOffset,
                          father, mother, std::move(details)};
 }
 
 // One entry by the scanning rule, or nothing when the data ends first.
-std::optional<RegisterEntry> readScannedEntry(RegisterTextReader& reader) {
+std::optional<RegisterEntry> ReadScannedEntry(RegisterTextReader& reader) {
     if (!reader.seekByte(MonikerLengthByte))
         return std::nullopt;
     // The byte 8 found is the moniker's length byte: the moniker is always
@@ -66,7 +66,7 @@ std::optional<RegisterEntry> readScannedEntry(RegisterTextReader& reader) {
     const auto mother = reader.readText();
     if (!mother)
         return std::nullopt;
-    return RegisterEntry{recordOf(reader, moniker, *name, *father, *mother),
+    return RegisterEntry{RecordOf(reader, moniker, *name, *father, *mother),
                          moniker.LengthOffset,
                          *father,
                          *mother,
@@ -126,7 +126,7 @@ bool ReadGameLayout(std::span<const std::uint8_t> bytes, EntrySink& sink) {
         return false;
     sink.reserve(*count);
     for (std::uint32_t i = 0; i < *count; ++i) {
-        auto entry = readGameEntry(reader);
+        auto entry = ReadGameEntry(reader);
         if (!entry) {
             sink.clear();
             return false;
@@ -156,7 +156,7 @@ RegisterShape ReadScannedLayout(std::span<const std::uint8_t> bytes, EntrySink& 
     sink.reserve(std::min<std::size_t>(*count, bytes.size() / 34));
     for (std::uint32_t i = 0; i < *count; ++i) {
         const std::size_t entryOffset = reader.position();
-        auto entry = readScannedEntry(reader);
+        auto entry = ReadScannedEntry(reader);
         if (!entry) {
             shape.Truncation =
                 RegisterTruncation{static_cast<std::int32_t>(i + 1),

@@ -18,11 +18,11 @@ std::uint64_t HashOf(std::string_view text) {
 } // namespace
 
 FamilyIndex::FamilyIndex(const std::vector<NornRecord>& table)
-    : byMotherMoniker_(Chain(table, &NornRecord::MotherMoniker)),
-      byFatherMoniker_(Chain(table, &NornRecord::FatherMoniker)),
-      byName_(Chain(table, &NornRecord::Name)) {}
+    : byMotherMoniker_(chain(table, &NornRecord::MotherMoniker)),
+      byFatherMoniker_(chain(table, &NornRecord::FatherMoniker)),
+      byName_(chain(table, &NornRecord::Name)) {}
 
-FamilyIndex::Chains FamilyIndex::Chain(const std::vector<NornRecord>& table, Field field) {
+FamilyIndex::Chains FamilyIndex::chain(const std::vector<NornRecord>& table, Field field) {
     // At least twice as many buckets as records, so chains stay short.
     std::size_t buckets = 16;
     while (buckets < 2 * table.size()) {
@@ -43,7 +43,7 @@ FamilyIndex::Chains FamilyIndex::Chain(const std::vector<NornRecord>& table, Fie
 }
 
 template <typename Visit>
-void FamilyIndex::ForEach(const std::vector<NornRecord>& table, const Chains& chains, Field field,
+void FamilyIndex::forEach(const std::vector<NornRecord>& table, const Chains& chains, Field field,
                           std::string_view text, Visit&& visit) {
     if (chains.Head.empty()) {
         return;
@@ -56,7 +56,7 @@ void FamilyIndex::ForEach(const std::vector<NornRecord>& table, const Chains& ch
     }
 }
 
-NornFamily FamilyIndex::FamilyOf(const std::vector<NornRecord>& table, std::int32_t index) const {
+NornFamily FamilyIndex::familyOf(const std::vector<NornRecord>& table, std::int32_t index) const {
     const NornRecord& r = table[static_cast<std::size_t>(index - 1)];
     NornFamily family;
     family.Mother = r.MotherName;
@@ -67,7 +67,7 @@ NornFamily FamilyIndex::FamilyOf(const std::vector<NornRecord>& table, std::int3
     std::unordered_map<std::string, std::size_t> lastTurn;
     std::size_t turn = 0;
     const auto addChildren = [&](const Chains& index, Field parent, bool asMother) {
-        ForEach(table, index, parent, r.Moniker, [&](std::int32_t position) {
+        forEach(table, index, parent, r.Moniker, [&](std::int32_t position) {
             const NornRecord& c = table[static_cast<std::size_t>(position)];
             family.Children.push_back(c.Name);
             lastTurn[asMother ? c.FatherName : c.MotherName] = turn++;
@@ -88,7 +88,7 @@ NornFamily FamilyIndex::FamilyOf(const std::vector<NornRecord>& table, std::int3
         family.Partners.push_back(*partner.second);
     }
 
-    ForEach(table, byMotherMoniker_, &NornRecord::MotherMoniker, r.MotherMoniker,
+    forEach(table, byMotherMoniker_, &NornRecord::MotherMoniker, r.MotherMoniker,
             [&](std::int32_t position) {
                 const NornRecord& s = table[static_cast<std::size_t>(position)];
                 if (s.Name != r.Name) {
@@ -99,10 +99,10 @@ NornFamily FamilyIndex::FamilyOf(const std::vector<NornRecord>& table, std::int3
     return family;
 }
 
-std::optional<std::int32_t> FamilyIndex::FirstWithName(const std::vector<NornRecord>& table,
+std::optional<std::int32_t> FamilyIndex::firstWithName(const std::vector<NornRecord>& table,
                                                        std::string_view name) const {
     std::optional<std::int32_t> first;
-    ForEach(table, byName_, &NornRecord::Name, name, [&](std::int32_t position) {
+    forEach(table, byName_, &NornRecord::Name, name, [&](std::int32_t position) {
         first = position + 1;
         return false;
     });

@@ -29,12 +29,12 @@ public:
 
     // The family of record `index` (1-based) of `table`, which must be the
     // table the index was built from.
-    NornFamily FamilyOf(const std::vector<NornRecord>& table, std::int32_t index) const;
+    NornFamily familyOf(const std::vector<NornRecord>& table, std::int32_t index) const;
 
     // The first record (1-based, table order) of `table`, the table the index
     // was built from, whose Name equals `name` exactly; nothing when no record
     // carries it.
-    std::optional<std::int32_t> FirstWithName(const std::vector<NornRecord>& table,
+    std::optional<std::int32_t> firstWithName(const std::vector<NornRecord>& table,
                                               std::string_view name) const;
 
 private:
@@ -50,11 +50,11 @@ private:
     };
     using Field = std::string NornRecord::*;
 
-    static Chains Chain(const std::vector<NornRecord>& table, Field field);
+    static Chains chain(const std::vector<NornRecord>& table, Field field);
     // Calls `visit` with the position of every record whose `field` equals
     // `text`, in table order, until it returns false.
     template <typename Visit>
-    static void ForEach(const std::vector<NornRecord>& table, const Chains& chains, Field field,
+    static void forEach(const std::vector<NornRecord>& table, const Chains& chains, Field field,
                         std::string_view text, Visit&& visit);
 
     Chains byMotherMoniker_;

@@ -43,9 +43,9 @@ private:
 // One placement of the build: a record c becomes a child of every node whose
 // text is parentText and that was placed before c's turn.
 struct Placement {
-    std::uint32_t parentText;
-    std::uint32_t childText;
-    std::uint32_t turn; // c's position in the table, counted from 1
+    std::uint32_t ParentText;
+    std::uint32_t ChildText;
+    std::uint32_t Turn; // c's position in the table, counted from 1
 };
 
 } // namespace
@@ -95,7 +95,7 @@ FamilyTree::FamilyTree(const std::vector<NornRecord>& NornTable) {
     const std::size_t textCount = storedTexts_.size();
     std::vector<Node> listStart(textCount + 1, 0);
     for (const Placement& p : placements) {
-        ++listStart[p.parentText + 1];
+        ++listStart[p.ParentText + 1];
     }
     std::partial_sum(listStart.begin(), listStart.end(), listStart.begin());
 
@@ -104,9 +104,9 @@ FamilyTree::FamilyTree(const std::vector<NornRecord>& NornTable) {
     {
         std::vector<Node> next(listStart.begin(), listStart.end() - 1);
         for (std::size_t k = 0; k < placements.size(); ++k) {
-            const Node id = next[placements[k].parentText]++;
+            const Node id = next[placements[k].ParentText]++;
             nodeOfPlacement[k] = id;
-            turnOfNode[id] = placements[k].turn;
+            turnOfNode[id] = placements[k].Turn;
         }
     }
 
@@ -114,14 +114,14 @@ FamilyTree::FamilyTree(const std::vector<NornRecord>& NornTable) {
     norns_.resize(nodes_.size());
     for (std::size_t k = 0; k < placements.size(); ++k) {
         const Placement& p = placements[k];
-        const Node begin = listStart[p.childText];
-        const Node end = listStart[p.childText + 1];
+        const Node begin = listStart[p.ChildText];
+        const Node end = listStart[p.ChildText + 1];
         // Only the records after this node's turn reach it.
         const Node first = static_cast<Node>(
-            std::upper_bound(turnOfNode.begin() + begin, turnOfNode.begin() + end, p.turn) -
+            std::upper_bound(turnOfNode.begin() + begin, turnOfNode.begin() + end, p.Turn) -
             turnOfNode.begin());
-        nodes_[nodeOfPlacement[k]] = {p.childText, first, end, listStart[p.parentText + 1]};
-        norns_[nodeOfPlacement[k]] = p.turn - 1;
+        nodes_[nodeOfPlacement[k]] = {p.ChildText, first, end, listStart[p.ParentText + 1]};
+        norns_[nodeOfPlacement[k]] = p.Turn - 1;
     }
     for (std::size_t row = 0; row < topLevelTexts.size(); ++row) {
         const std::uint32_t text = topLevelTexts[row];
@@ -144,11 +144,11 @@ FamilyTree::FamilyTree(const std::vector<NornRecord>& NornTable) {
     std::vector<std::uint64_t> rowsFrom(placements.size(), 0);
     const auto childRows = [&](Node node) {
         const SharedNode& n = nodes_[node];
-        return n.firstChild < n.childrenEnd ? rowsFrom[n.firstChild] : 0;
+        return n.FirstChild < n.ChildrenEnd ? rowsFrom[n.FirstChild] : 0;
     };
     for (const Node node : bottomUp_) {
         rows_[node] = SaturatingAdd(1, childRows(node));
-        const bool lastInList = node + 1 >= nodes_[node].siblingsEnd;
+        const bool lastInList = node + 1 >= nodes_[node].SiblingsEnd;
         rowsFrom[node] = SaturatingAdd(rows_[node], lastInList ? 0 : rowsFrom[node + 1]);
     }
     for (const Node node : topLevel_) {
@@ -191,7 +191,7 @@ std::optional<FamilyTree::RowPath> FamilyTree::findFirstContaining(std::string_v
     enum : char { Unknown, Yes, No };
     std::vector<char> textMatches(storedTexts_.size(), Unknown);
     const auto matches = [&](Node node) {
-        char& state = textMatches[nodes_[node].text];
+        char& state = textMatches[nodes_[node].Text];
         if (state == Unknown) {
             state = text(node).find(part) != std::string::npos ? Yes : No;
         }
@@ -203,11 +203,11 @@ std::optional<FamilyTree::RowPath> FamilyTree::findFirstContaining(std::string_v
     std::vector<Node> firstFound(bottomUp_.size(), NoNode);
     const auto firstFoundChild = [&](Node node) {
         const SharedNode& n = nodes_[node];
-        return n.firstChild < n.childrenEnd ? firstFound[n.firstChild] : NoNode;
+        return n.FirstChild < n.ChildrenEnd ? firstFound[n.FirstChild] : NoNode;
     };
     for (const Node node : bottomUp_) {
         const bool holdsMatch = matches(node) || firstFoundChild(node) != NoNode;
-        const bool lastInList = node + 1 >= nodes_[node].siblingsEnd;
+        const bool lastInList = node + 1 >= nodes_[node].SiblingsEnd;
         firstFound[node] = holdsMatch ? node : lastInList ? NoNode : firstFound[node + 1];
     }
 
@@ -221,7 +221,7 @@ std::optional<FamilyTree::RowPath> FamilyTree::findFirstContaining(std::string_v
         RowPath path{static_cast<std::uint32_t>(row)};
         while (!matches(node)) {
             const Node next = firstFoundChild(node);
-            path.push_back(next - nodes_[node].firstChild);
+            path.push_back(next - nodes_[node].FirstChild);
             node = next;
         }
         return path;
@@ -241,8 +241,8 @@ void FamilyTree::findFirstOccurrences() const {
     // Top to bottom, opening only a shared node met for the first time: all
     // rows below a node met again repeat rows met at its first place.
     struct Step {
-        Node node;
-        Node nextChild;
+        Node Opened;
+        Node NextChild;
     };
     std::vector<Step> walk;
     const auto meet = [&](Node node, Node parent, std::uint32_t row) {
@@ -256,19 +256,19 @@ void FamilyTree::findFirstOccurrences() const {
         if (norn != NoNorn && firstNodeOfNorn_[norn] == NoNode) {
             firstNodeOfNorn_[norn] = node;
         }
-        walk.push_back({node, nodes_[node].firstChild});
+        walk.push_back({node, nodes_[node].FirstChild});
     };
     for (std::size_t row = 0; row < topLevel_.size(); ++row) {
         meet(topLevel_[row], NoNode, static_cast<std::uint32_t>(row));
         while (!walk.empty()) {
             Step& step = walk.back();
-            if (step.nextChild == nodes_[step.node].childrenEnd) {
+            if (step.NextChild == nodes_[step.Opened].ChildrenEnd) {
                 walk.pop_back();
                 continue;
             }
-            const Node child = step.nextChild++;
-            const Node parent = step.node;
-            meet(child, parent, child - nodes_[parent].firstChild); // may move step
+            const Node child = step.NextChild++;
+            const Node parent = step.Opened;
+            meet(child, parent, child - nodes_[parent].FirstChild); // may move step
         }
     }
 }

@@ -67,15 +67,15 @@ public:
     Node topLevel(std::size_t row) const { return topLevel_[row]; }
 
     std::size_t childCount(Node node) const {
-        return nodes_[node].childrenEnd - nodes_[node].firstChild;
+        return nodes_[node].ChildrenEnd - nodes_[node].FirstChild;
     }
     Node child(Node node, std::size_t row) const {
-        return nodes_[node].firstChild + static_cast<Node>(row);
+        return nodes_[node].FirstChild + static_cast<Node>(row);
     }
 
     // The node's text as shown now. The string lives until the next build;
     // it takes in later language switches when the node's text is read again.
-    const std::string& text(Node node) const { return shownText(nodes_[node].text); }
+    const std::string& text(Node node) const { return shownText(nodes_[node].Text); }
 
     // The node and all its descendants, saturating at SaturatedRows.
     std::uint64_t subtreeRows(Node node) const { return rows_[node]; }
@@ -110,10 +110,10 @@ private:
     void findFirstOccurrences() const;
 
     struct SharedNode {
-        std::uint32_t text; // index into storedTexts_
-        Node firstChild;    // children are [firstChild, childrenEnd)
-        Node childrenEnd;   // end of the children list of the text
-        Node siblingsEnd;   // end of the list this node belongs to
+        std::uint32_t Text; // index into storedTexts_
+        Node FirstChild;    // children are [FirstChild, ChildrenEnd)
+        Node ChildrenEnd;   // end of the children list of the text
+        Node SiblingsEnd;   // end of the list this node belongs to
     };
 
     const std::string& shownText(std::uint32_t text) const;

@@ -13,7 +13,7 @@ constexpr std::array<std::string_view, 12> GedcomMonths = {
     "JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 
 // Reads a number of minDigits..maxDigits digits from the front of text.
-std::optional<int> takeNumber(std::string_view& text, std::size_t minDigits,
+std::optional<int> TakeNumber(std::string_view& text, std::size_t minDigits,
                               std::size_t maxDigits) {
     std::size_t digits = 0;
     while (digits < text.size() && digits < maxDigits && text[digits] >= '0' && text[digits] <= '9')
@@ -26,14 +26,14 @@ std::optional<int> takeNumber(std::string_view& text, std::size_t minDigits,
     return value;
 }
 
-bool take(std::string_view& text, std::string_view expected) {
+bool Take(std::string_view& text, std::string_view expected) {
     if (!text.starts_with(expected))
         return false;
     text.remove_prefix(expected.size());
     return true;
 }
 
-int daysIn(int month, int year) {
+int DaysIn(int month, int year) {
     constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     return month == 2 && leap ? 29 : days[month - 1];
@@ -43,21 +43,21 @@ int daysIn(int month, int year) {
 
 std::optional<GameBirthTime> ParseGameBirthTime(std::string_view text) {
     GameBirthTime time;
-    const auto hour = takeNumber(text, 1, 2);
-    if (!hour || !take(text, ":"))
+    const auto hour = TakeNumber(text, 1, 2);
+    if (!hour || !Take(text, ":"))
         return std::nullopt;
-    const auto minute = takeNumber(text, 2, 2);
-    if (!minute || !take(text, " "))
+    const auto minute = TakeNumber(text, 2, 2);
+    if (!minute || !Take(text, " "))
         return std::nullopt;
     for (std::size_t m = 0; m < GameMonths.size() && time.Month == 0; ++m)
-        if (take(text, GameMonths[m]))
+        if (Take(text, GameMonths[m]))
             time.Month = static_cast<int>(m) + 1;
-    if (time.Month == 0 || !take(text, " "))
+    if (time.Month == 0 || !Take(text, " "))
         return std::nullopt;
-    const auto day = takeNumber(text, 1, 2);
-    if (!day || !take(text, " "))
+    const auto day = TakeNumber(text, 1, 2);
+    if (!day || !Take(text, " "))
         return std::nullopt;
-    const auto year = takeNumber(text, 4, 4);
+    const auto year = TakeNumber(text, 4, 4);
     if (!year || !text.empty())
         return std::nullopt;
     time.Year = *year;
@@ -65,7 +65,7 @@ std::optional<GameBirthTime> ParseGameBirthTime(std::string_view text) {
     time.Hour = *hour;
     time.Minute = *minute;
     if (time.Hour > 23 || time.Minute > 59 || time.Day < 1 ||
-        time.Day > daysIn(time.Month, time.Year))
+        time.Day > DaysIn(time.Month, time.Year))
         return std::nullopt;
     return time;
 }

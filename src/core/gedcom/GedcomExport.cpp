@@ -20,7 +20,7 @@ constexpr std::int32_t NoPerson = -1;
 enum Role : std::uint8_t { Mother = 1, Father = 2 };
 
 // GEDCOM reads "/" in a name as the bounds of a surname; norns have none.
-std::string personalName(std::string_view windows1252) {
+std::string PersonalName(std::string_view windows1252) {
     std::string name = GedcomText(windows1252);
     std::string result;
     result.reserve(name.size());
@@ -51,7 +51,7 @@ struct Families {
     std::vector<std::string_view> UnknownMonikers;
 };
 
-Families findFamilies(const std::vector<NornRecord>& table) {
+Families FindFamilies(const std::vector<NornRecord>& table) {
     const auto count = static_cast<std::int32_t>(table.size());
     const ParentRecords parents = FindParentRecords(table);
     TextIdTable unknown(64);
@@ -133,11 +133,11 @@ Families findFamilies(const std::vector<NornRecord>& table) {
     return families;
 }
 
-std::string xref(char kind, std::size_t index) {
+std::string Xref(char kind, std::size_t index) {
     return kind + std::to_string(index + 1);
 }
 
-void writeHeader(GedcomLines& lines, const GedcomExportTexts& texts) {
+void WriteHeader(GedcomLines& lines, const GedcomExportTexts& texts) {
     lines.line(0, "HEAD");
     lines.line(1, "SOUR", "SIPPORA");
     if (!texts.ProgramVersion.empty())
@@ -154,14 +154,14 @@ void writeHeader(GedcomLines& lines, const GedcomExportTexts& texts) {
     lines.line(1, "NAME", "Sippora");
 }
 
-void writeSex(GedcomLines& lines, unsigned roles) {
+void WriteSex(GedcomLines& lines, unsigned roles) {
     if (roles == Mother)
         lines.line(1, "SEX", "F");
     else if (roles == Father)
         lines.line(1, "SEX", "M");
 }
 
-void writeBirth(GedcomLines& lines, const NornDetails& details) {
+void WriteBirth(GedcomLines& lines, const NornDetails& details) {
     const auto time = ParseGameBirthTime(details.BirthTime);
     const std::string phrase = GedcomText(details.BirthTime);
     const std::string place = GedcomText(details.Birthplace);
@@ -182,7 +182,7 @@ void writeBirth(GedcomLines& lines, const NornDetails& details) {
         lines.line(2, "PLAC", place);
 }
 
-void writeOwners(GedcomLines& lines, const NornDetails& details, const GedcomExportTexts& texts) {
+void WriteOwners(GedcomLines& lines, const NornDetails& details, const GedcomExportTexts& texts) {
     std::string note;
     for (const auto& owner : details.OwnerTexts) {
         const std::string text = GedcomText(owner);
@@ -195,17 +195,17 @@ void writeOwners(GedcomLines& lines, const NornDetails& details, const GedcomExp
         lines.text(1, "NOTE", note);
 }
 
-void writeFamilyLinks(GedcomLines& lines, const Families& families, std::size_t person) {
+void WriteFamilyLinks(GedcomLines& lines, const Families& families, std::size_t person) {
     if (person < families.FamilyOfChild.size() && families.FamilyOfChild[person] != NoPerson)
         lines.pointer(1, "FAMC",
-                      xref('F', static_cast<std::size_t>(families.FamilyOfChild[person])));
+                      Xref('F', static_cast<std::size_t>(families.FamilyOfChild[person])));
     for (auto s = families.SpouseStart[person]; s < families.SpouseStart[person + 1]; ++s)
         lines.pointer(
             1, "FAMS",
-            xref('F', static_cast<std::size_t>(families.SpouseIn[static_cast<std::size_t>(s)])));
+            Xref('F', static_cast<std::size_t>(families.SpouseIn[static_cast<std::size_t>(s)])));
 }
 
-void writeMoniker(GedcomLines& lines, std::string_view moniker) {
+void WriteMoniker(GedcomLines& lines, std::string_view moniker) {
     const std::string text = GedcomText(moniker);
     if (text.empty())
         return;
@@ -234,52 +234,52 @@ std::string MonikerName(std::string_view moniker) {
 
 GedcomExport WriteGedcom(const NornData& data, const GedcomExportTexts& texts) {
     const auto& table = data.NornTable;
-    const Families families = findFamilies(table);
+    const Families families = FindFamilies(table);
     const NornDetails none;
 
     GedcomLines lines;
     lines.reserve(table.size() * 220 + 1024);
-    writeHeader(lines, texts);
+    WriteHeader(lines, texts);
     for (std::size_t i = 0; i < table.size(); ++i) {
         const NornRecord& record = table[i];
         const NornDetails& details = i < data.Details.size() ? data.Details[i] : none;
-        lines.record(xref('I', i), "INDI");
+        lines.record(Xref('I', i), "INDI");
         const std::string name =
-            personalName(details.InAlbum ? NameWithoutAlbumMark(record.Name) : record.Name);
+            PersonalName(details.InAlbum ? NameWithoutAlbumMark(record.Name) : record.Name);
         if (!name.empty())
             lines.line(1, "NAME", name);
         // Every record carrying a parent's moniker is a mother or father to
         // the program, also where a later one is linked.
-        writeSex(lines, families.Roles[i] | (record.IsMother ? Mother : 0) |
+        WriteSex(lines, families.Roles[i] | (record.IsMother ? Mother : 0) |
                             (record.IsFather ? Father : 0));
-        writeBirth(lines, details);
+        WriteBirth(lines, details);
         if (details.InAlbum)
             lines.line(1, "DEAT", "Y");
-        writeFamilyLinks(lines, families, i);
-        writeMoniker(lines, record.Moniker);
-        writeOwners(lines, details, texts);
+        WriteFamilyLinks(lines, families, i);
+        WriteMoniker(lines, record.Moniker);
+        WriteOwners(lines, details, texts);
     }
     for (std::size_t k = 0; k < families.UnknownMonikers.size(); ++k) {
         const std::size_t person = table.size() + k;
-        lines.record(xref('I', person), "INDI");
-        const std::string name = personalName(MonikerName(families.UnknownMonikers[k]));
+        lines.record(Xref('I', person), "INDI");
+        const std::string name = PersonalName(MonikerName(families.UnknownMonikers[k]));
         if (!name.empty())
             lines.line(1, "NAME", name);
-        writeSex(lines, families.Roles[person]);
-        writeFamilyLinks(lines, families, person);
-        writeMoniker(lines, families.UnknownMonikers[k]);
+        WriteSex(lines, families.Roles[person]);
+        WriteFamilyLinks(lines, families, person);
+        WriteMoniker(lines, families.UnknownMonikers[k]);
         if (!texts.NoRecordNote.empty())
             lines.text(1, "NOTE", texts.NoRecordNote);
     }
     for (std::size_t f = 0; f < families.Husband.size(); ++f) {
-        lines.record(xref('F', f), "FAM");
+        lines.record(Xref('F', f), "FAM");
         if (families.Husband[f] != NoPerson)
-            lines.pointer(1, "HUSB", xref('I', static_cast<std::size_t>(families.Husband[f])));
+            lines.pointer(1, "HUSB", Xref('I', static_cast<std::size_t>(families.Husband[f])));
         if (families.Wife[f] != NoPerson)
-            lines.pointer(1, "WIFE", xref('I', static_cast<std::size_t>(families.Wife[f])));
+            lines.pointer(1, "WIFE", Xref('I', static_cast<std::size_t>(families.Wife[f])));
         for (auto c = families.ChildStart[f]; c < families.ChildStart[f + 1]; ++c)
             lines.pointer(1, "CHIL",
-                          xref('I', static_cast<std::size_t>(
+                          Xref('I', static_cast<std::size_t>(
                                         families.Children[static_cast<std::size_t>(c)])));
     }
     lines.line(0, "TRLR");

@@ -6,12 +6,12 @@ namespace sippora {
 
 namespace {
 
-bool isContinuationByte(char c) {
+bool IsContinuationByte(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
 // How many "@" stand right before `at`, counted back to `start`.
-std::size_t atsBefore(std::string_view value, std::size_t start, std::size_t at) {
+std::size_t AtsBefore(std::string_view value, std::size_t start, std::size_t at) {
     std::size_t ats = 0;
     while (at - ats > start && value[at - ats - 1] == '@')
         ++ats;
@@ -22,31 +22,31 @@ std::size_t atsBefore(std::string_view value, std::size_t start, std::size_t at)
 // MaxValueLength characters, never inside a UTF-8 sequence or a doubled "@",
 // and where it can, not next to a blank (readers drop blanks at the ends of
 // a line, so a piece ending or beginning with one would lose it).
-std::size_t pieceEnd(std::string_view value, std::size_t start) {
+std::size_t PieceEnd(std::string_view value, std::size_t start) {
     std::size_t end = start;
     for (std::size_t characters = 0; end < value.size() && characters < GedcomLines::MaxValueLength;
          ++characters) {
         ++end;
-        while (end < value.size() && isContinuationByte(value[end]))
+        while (end < value.size() && IsContinuationByte(value[end]))
             ++end;
     }
     if (end >= value.size())
         return value.size();
     for (std::size_t split = end; split > start + 1; --split) {
-        if (!isContinuationByte(value[split]) && value[split] != ' ' && value[split - 1] != ' ' &&
-            atsBefore(value, start, split) % 2 == 0)
+        if (!IsContinuationByte(value[split]) && value[split] != ' ' && value[split - 1] != ' ' &&
+            AtsBefore(value, start, split) % 2 == 0)
             return split;
     }
     // Blanks or "@" throughout: keep only the sequences and the pairs whole.
     std::size_t split = end;
-    while (isContinuationByte(value[split]))
+    while (IsContinuationByte(value[split]))
         --split;
-    if (atsBefore(value, start, split) % 2 == 1)
+    if (AtsBefore(value, start, split) % 2 == 1)
         --split;
     return split;
 }
 
-std::string escaped(std::string_view value) {
+std::string Escaped(std::string_view value) {
     std::string result;
     result.reserve(value.size());
     for (const char c : value) {
@@ -98,12 +98,12 @@ void GedcomLines::text(int level, std::string_view tag, std::string_view value) 
 }
 
 void GedcomLines::value(int level, std::string_view value) {
-    const std::string escapedValue = escaped(value);
+    const std::string escapedValue = Escaped(value);
     const std::string_view rest = escapedValue;
     std::size_t start = 0;
     bool first = true;
     while (start < rest.size()) {
-        const std::size_t end = pieceEnd(rest, start);
+        const std::size_t end = PieceEnd(rest, start);
         if (!first) {
             begin(level + 1);
             text_ += "CONC";

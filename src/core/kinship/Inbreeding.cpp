@@ -146,7 +146,7 @@ std::optional<std::vector<double>> InbreedingOfOpenNorns(const Pedigree& pedigre
     // the depth at hand with their slots and their parents' slots.
     std::vector<std::uint32_t> older, opened, staying;
     struct Opened {
-        std::uint32_t slot, motherSlot, fatherSlot;
+        std::uint32_t Slot, MotherSlot, FatherSlot;
     };
     std::vector<Opened> openedSlots;
 
@@ -194,11 +194,11 @@ std::optional<std::vector<double>> InbreedingOfOpenNorns(const Pedigree& pedigre
         // Among the norns of this depth: f(x, y) is half the sum of x's
         // kinships with y's parents, which lie higher up.
         for (std::size_t i = 0; i < opened.size(); ++i) {
-            double* row = open.row(openedSlots[i].slot);
+            double* row = open.row(openedSlots[i].Slot);
             for (const Opened& y : openedSlots)
-                row[y.slot] = 0.5 * ((y.motherSlot == NoSlot ? 0.0 : row[y.motherSlot]) +
-                                     (y.fatherSlot == NoSlot ? 0.0 : row[y.fatherSlot]));
-            row[openedSlots[i].slot] = 0.5 * (1.0 + inbreeding[opened[i]]);
+                row[y.Slot] = 0.5 * ((y.MotherSlot == NoSlot ? 0.0 : row[y.MotherSlot]) +
+                                     (y.FatherSlot == NoSlot ? 0.0 : row[y.FatherSlot]));
+            row[openedSlots[i].Slot] = 0.5 * (1.0 + inbreeding[opened[i]]);
         }
         // Those whose last child has this depth close.
         staying.clear();

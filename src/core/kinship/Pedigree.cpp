@@ -36,8 +36,8 @@ Pedigree::Pedigree(const std::vector<NornRecord>& NornTable) {
     depth_.assign(count, 0);
     parentsFirst_.reserve(count);
     struct Step {
-        std::uint32_t norn;
-        int nextParent; // 0 mother, 1 father, 2 both done
+        std::uint32_t Norn;
+        int NextParent; // 0 mother, 1 father, 2 both done
     };
     std::vector<Step> walk;
     for (std::size_t root = 0; root < count; ++root) {
@@ -47,9 +47,9 @@ Pedigree::Pedigree(const std::vector<NornRecord>& NornTable) {
         walk.push_back({static_cast<std::uint32_t>(root), 0});
         while (!walk.empty()) {
             Step& step = walk.back();
-            const std::uint32_t norn = step.norn;
-            if (step.nextParent < 2) {
-                std::uint32_t& parent = step.nextParent++ == 0 ? mother_[norn] : father_[norn];
+            const std::uint32_t norn = step.Norn;
+            if (step.NextParent < 2) {
+                std::uint32_t& parent = step.NextParent++ == 0 ? mother_[norn] : father_[norn];
                 if (parent == NoParent)
                     continue;
                 if (state[parent] == OnWalk) {

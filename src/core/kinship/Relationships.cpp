@@ -18,7 +18,7 @@ constexpr std::size_t MostPairs = std::size_t{1} << 22;
 
 // For every norn, whether it or one of its ancestors is an ancestor-or-self
 // of `target`: the norns a line of descent towards a common ancestor passes.
-std::vector<char> leadsToAncestorOf(const Pedigree& pedigree, std::uint32_t target) {
+std::vector<char> LeadsToAncestorOf(const Pedigree& pedigree, std::uint32_t target) {
     std::vector<char> leads(pedigree.size(), 0);
     std::vector<std::uint32_t> stack{target};
     leads[target] = 1;
@@ -62,7 +62,7 @@ public:
             return false;
         const std::size_t begin = levelStart_[levels() - 1], end = levelStart_[levels()];
         for (std::size_t s = begin; s < end; ++s) {
-            const std::uint32_t norn = steps_[s].norn;
+            const std::uint32_t norn = steps_[s].Norn;
             const std::uint32_t mother = pedigree_.mother(norn), father = pedigree_.father(norn);
             // A mother who is also the father is one step, as norns go.
             const std::uint32_t other = father == mother ? Pedigree::NoParent : father;
@@ -82,20 +82,20 @@ public:
             return false;
         }
         std::sort(steps_.begin() + static_cast<std::ptrdiff_t>(end), steps_.end(),
-                  [](const Step& a, const Step& b) { return a.norn < b.norn; });
+                  [](const Step& a, const Step& b) { return a.Norn < b.Norn; });
         levelStart_.push_back(steps_.size());
         return true;
     }
 
     std::size_t levelBegin(std::size_t level) const { return levelStart_[level]; }
     std::size_t levelEnd(std::size_t level) const { return levelStart_[level + 1]; }
-    std::uint32_t norn(std::size_t step) const { return steps_[step].norn; }
-    std::uint32_t below(std::size_t step) const { return steps_[step].previous; }
+    std::uint32_t norn(std::size_t step) const { return steps_[step].Norn; }
+    std::uint32_t below(std::size_t step) const { return steps_[step].Previous; }
 
 private:
     struct Step {
-        std::uint32_t norn;
-        std::uint32_t previous;
+        std::uint32_t Norn;
+        std::uint32_t Previous;
     };
     const Pedigree& pedigree_;
     std::vector<char> leads_;
@@ -105,7 +105,7 @@ private:
     bool hitLimit_ = false;
 };
 
-bool sameParents(const Pedigree& pedigree, std::uint32_t x, std::uint32_t y) {
+bool SameParents(const Pedigree& pedigree, std::uint32_t x, std::uint32_t y) {
     const std::uint32_t mx = pedigree.mother(x), fx = pedigree.father(x);
     const std::uint32_t my = pedigree.mother(y), fy = pedigree.father(y);
     if (mx == Pedigree::NoParent || fx == Pedigree::NoParent || mx == fx)
@@ -116,8 +116,8 @@ bool sameParents(const Pedigree& pedigree, std::uint32_t x, std::uint32_t y) {
 class WaySearch {
 public:
     WaySearch(const Pedigree& pedigree, std::uint32_t first, std::uint32_t second)
-        : pedigree_(pedigree), up_(pedigree, first, leadsToAncestorOf(pedigree, second)),
-          down_(pedigree, second, leadsToAncestorOf(pedigree, first)), onLine_(pedigree.size(), 0) {
+        : pedigree_(pedigree), up_(pedigree, first, LeadsToAncestorOf(pedigree, second)),
+          down_(pedigree, second, LeadsToAncestorOf(pedigree, first)), onLine_(pedigree.size(), 0) {
     }
 
     // Adds every way of Up = up and Down = down.
@@ -175,7 +175,7 @@ private:
         if (up > 0 && down > 0) {
             const std::uint32_t x = up_.norn(up_.below(upStep));
             const std::uint32_t y = down_.norn(down_.below(downStep));
-            if (sameParents(pedigree_, x, y)) {
+            if (SameParents(pedigree_, x, y)) {
                 // Found twice, through either parent: kept once, by the mother.
                 if (ancestor != pedigree_.mother(x))
                     return;
@@ -201,7 +201,7 @@ private:
     std::size_t pairs_ = 0;
 };
 
-bool shorterWay(const RelationshipWay& a, const RelationshipWay& b) {
+bool ShorterWay(const RelationshipWay& a, const RelationshipWay& b) {
     return std::forward_as_tuple(a.Up + a.Down, a.Up, a.Chain) <
            std::forward_as_tuple(b.Up + b.Down, b.Up, b.Chain);
 }
@@ -237,7 +237,7 @@ Relationships FindRelationships(const Pedigree& pedigree, std::uint32_t first, s
             break;
         }
     }
-    std::sort(ways.begin(), ways.end(), shorterWay);
+    std::sort(ways.begin(), ways.end(), ShorterWay);
     if (ways.size() > mostWays)
         ways.resize(mostWays);
     return result;

@@ -45,7 +45,7 @@ struct PaletteLoad {
     // Entries 0..EntriesRead-1 were replaced; the others kept their colours.
     std::size_t EntriesRead = 0;
 
-    bool Complete() const { return EntriesRead == PaletteEntries; }
+    bool complete() const { return EntriesRead == PaletteEntries; }
 };
 
 // Fills `palette` from the content of palette.dta. A file shorter than

@@ -18,7 +18,7 @@ inline constexpr std::size_t PhotoPixelCount = std::size_t{PhotoWidth} * PhotoHe
 struct Photo {
     std::vector<std::uint8_t> Indexes = std::vector<std::uint8_t>(PhotoPixelCount);
 
-    std::uint8_t Index(int x, int y) const {
+    std::uint8_t index(int x, int y) const {
         return Indexes[static_cast<std::size_t>(y) * PhotoWidth + static_cast<std::size_t>(x)];
     }
 };
@@ -44,8 +44,8 @@ struct PhotoAlbum {
     Palette Colors;
 
     // The colour of pixel (x, y) of photo `photo` (0-based).
-    ColorRef Pixel(std::size_t photo, int x, int y) const {
-        return Colors[Photos[photo].Index(x, y)];
+    ColorRef pixel(std::size_t photo, int x, int y) const {
+        return Colors[Photos[photo].index(x, y)];
     }
 };
 

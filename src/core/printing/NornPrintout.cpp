@@ -26,7 +26,7 @@ public:
     bool cancelled() const { return cancelled_; }
 
     // One more list entry or family block has been laid out.
-    void itemDone() { ++progress_.itemsDone; }
+    void itemDone() { ++progress_.ItemsDone; }
 
     void setStyle(bool bold, bool underline) {
         bold_ = bold;
@@ -43,7 +43,7 @@ public:
             pendingBreaks_ = 0;
             page_ = PrintedPage{};
         }
-        page_.lines.push_back(
+        page_.Lines.push_back(
             PrintedLine{x, printLine_ * PrintLinePitch, std::move(text), bold_, underline_});
     }
 
@@ -123,7 +123,7 @@ private:
     std::size_t column_ = 0;
 };
 
-void printListSection(PrintJob& job, std::int32_t NornCount,
+void PrintListSection(PrintJob& job, std::int32_t NornCount,
                       const std::vector<std::string>& NornListEntries) {
     job.setStyle(true, false);
     job.print(PrintColumn1, "LISTE ALLER " + std::to_string(NornCount) + " NORNS:");
@@ -142,8 +142,8 @@ void printListSection(PrintJob& job, std::int32_t NornCount,
 class PrintedFamilyLookup {
 public:
     struct Child {
-        std::size_t record;
-        bool byFatherName; // the norn is the child's father by name; else its mother
+        std::size_t Record;
+        bool ByFatherName; // the norn is the child's father by name; else its mother
     };
 
     explicit PrintedFamilyLookup(const std::vector<NornRecord>& table) {
@@ -177,7 +177,7 @@ private:
     std::unordered_map<std::string_view, std::vector<Child>> byParentName_;
 };
 
-void printFamilyBlock(PrintJob& job, const std::vector<NornRecord>& table,
+void PrintFamilyBlock(PrintJob& job, const std::vector<NornRecord>& table,
                       const PrintedFamilyLookup& index, const NornRecord& norn) {
     job.setStyle(false, true);
     job.print(PrintColumn1, "NORN: " + norn.Name + " (" + std::to_string(norn.Generation) + ")");
@@ -201,21 +201,21 @@ void printFamilyBlock(PrintJob& job, const std::vector<NornRecord>& table,
     RowFiller children(job);
     started = false;
     for (const PrintedFamilyLookup::Child& child : index.childrenOf(norn)) {
-        const NornRecord& record = table[child.record];
+        const NornRecord& record = table[child.Record];
         if (!started) {
             job.print(PrintColumn1, "Kinder:");
             job.NextPrintLine();
             started = true;
         }
         children.place(record.Name + "(" +
-                       (child.byFatherName ? record.MotherName : record.FatherName) + ")");
+                       (child.ByFatherName ? record.MotherName : record.FatherName) + ")");
     }
     children.finishRow();
 
     job.NextPrintLine();
 }
 
-void printFamilies(PrintJob& job, const std::vector<NornRecord>& NornTable) {
+void PrintFamilies(PrintJob& job, const std::vector<NornRecord>& NornTable) {
     job.setStyle(true, false);
     job.print(PrintColumn1, "NORN-FAMILIEN:");
     job.setStyle(false, false);
@@ -225,7 +225,7 @@ void printFamilies(PrintJob& job, const std::vector<NornRecord>& NornTable) {
         if (job.cancelled()) {
             return;
         }
-        printFamilyBlock(job, NornTable, index, norn);
+        PrintFamilyBlock(job, NornTable, index, norn);
         job.itemDone();
     }
 }
@@ -235,23 +235,23 @@ void printFamilies(PrintJob& job, const std::vector<NornRecord>& NornTable) {
 bool PrintNornList(std::int32_t NornCount, const std::vector<std::string>& NornListEntries,
                    const PageSink& sink) {
     PrintJob job(sink, NornListEntries.size());
-    printListSection(job, NornCount, NornListEntries);
+    PrintListSection(job, NornCount, NornListEntries);
     return job.finish();
 }
 
 bool PrintNornFamilies(const std::vector<NornRecord>& NornTable, const PageSink& sink) {
     PrintJob job(sink, NornTable.size());
-    printFamilies(job, NornTable);
+    PrintFamilies(job, NornTable);
     return job.finish();
 }
 
 bool PrintListAndFamilies(const std::vector<NornRecord>& NornTable,
                           const std::vector<std::string>& NornListEntries, const PageSink& sink) {
     PrintJob job(sink, NornListEntries.size() + NornTable.size());
-    printListSection(job, static_cast<std::int32_t>(NornTable.size()), NornListEntries);
+    PrintListSection(job, static_cast<std::int32_t>(NornTable.size()), NornListEntries);
     if (!job.cancelled()) {
         job.skipEmptyLine();
-        printFamilies(job, NornTable);
+        PrintFamilies(job, NornTable);
     }
     return job.finish();
 }

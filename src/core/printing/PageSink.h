@@ -11,8 +11,8 @@ namespace sippora {
 // far against all of them, enough for a progress bar whose end is known
 // before the number of pages is.
 struct PrintProgress {
-    std::size_t itemsDone = 0;
-    std::size_t itemsTotal = 0;
+    std::size_t ItemsDone = 0;
+    std::size_t ItemsTotal = 0;
 };
 
 // Takes the pages of a print job one at a time, in order, as each is

@@ -15,18 +15,18 @@ namespace sippora {
 // bold or underline is set. Text beyond the printable area is left for the
 // printer to clip.
 struct PrintedLine {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    std::string text;
-    bool bold = false;
-    bool underline = false;
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+    std::string Text;
+    bool Bold = false;
+    bool Underline = false;
 
     bool operator==(const PrintedLine&) const = default;
 };
 
 // The texts of one sheet, in the order they are drawn.
 struct PrintedPage {
-    std::vector<PrintedLine> lines;
+    std::vector<PrintedLine> Lines;
 
     bool operator==(const PrintedPage&) const = default;
 };

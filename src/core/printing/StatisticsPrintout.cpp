@@ -6,11 +6,11 @@ namespace sippora {
 
 PrintLayout LayoutStatistics(const StatisticsListing& listing) {
     PrintedPage page;
-    page.lines.reserve(listing.size());
+    page.Lines.reserve(listing.size());
     std::int32_t n = 0;
     for (const std::string& text : listing) {
         ++n;
-        page.lines.push_back(PrintedLine{PrintColumn1, n * PrintLinePitch, text});
+        page.Lines.push_back(PrintedLine{PrintColumn1, n * PrintLinePitch, text});
     }
     return PrintLayout{std::move(page)};
 }

@@ -10,22 +10,22 @@ namespace {
 // What the children of one parent moniker say about their other parent: the
 // first other-parent moniker met, and whether a different one followed.
 struct OtherParents {
-    std::string_view first;
-    bool several = false;
+    std::string_view First;
+    bool Several = false;
 };
 
 using OtherParentsByMoniker = std::unordered_map<std::string_view, OtherParents>;
 
-void noteChild(OtherParentsByMoniker& byParent, std::string_view parent, std::string_view other) {
+void NoteChild(OtherParentsByMoniker& byParent, std::string_view parent, std::string_view other) {
     auto [entry, inserted] = byParent.try_emplace(parent, OtherParents{other});
-    if (!inserted && !entry->second.several && entry->second.first != other) {
-        entry->second.several = true;
+    if (!inserted && !entry->second.Several && entry->second.First != other) {
+        entry->second.Several = true;
     }
 }
 
-bool hasSeveralPartners(const OtherParentsByMoniker& byParent, std::string_view moniker) {
+bool HasSeveralPartners(const OtherParentsByMoniker& byParent, std::string_view moniker) {
     const auto found = byParent.find(moniker);
-    return found != byParent.end() && found->second.several;
+    return found != byParent.end() && found->second.Several;
 }
 
 // Sum of F per generation over the norns counted there.
@@ -69,8 +69,8 @@ NornStatistics ComputeStatistics(const std::vector<NornRecord>& NornTable,
     fathersByMother.reserve(NornTable.size());
     mothersByFather.reserve(NornTable.size());
     for (const NornRecord& child : NornTable) {
-        noteChild(fathersByMother, child.MotherMoniker, child.FatherMoniker);
-        noteChild(mothersByFather, child.FatherMoniker, child.MotherMoniker);
+        NoteChild(fathersByMother, child.MotherMoniker, child.FatherMoniker);
+        NoteChild(mothersByFather, child.FatherMoniker, child.MotherMoniker);
     }
 
     for (const NornRecord& norn : NornTable) {
@@ -89,13 +89,13 @@ NornStatistics ComputeStatistics(const std::vector<NornRecord>& NornTable,
 
         // The mother test comes first: a record with both marks is a mother.
         if (norn.IsMother) {
-            if (hasSeveralPartners(fathersByMother, norn.Moniker)) {
+            if (HasSeveralPartners(fathersByMother, norn.Moniker)) {
                 ++statistics.MothersMorePartners;
             } else {
                 ++statistics.MothersOnePartner;
             }
         } else if (norn.IsFather) {
-            if (hasSeveralPartners(mothersByFather, norn.Moniker)) {
+            if (HasSeveralPartners(mothersByFather, norn.Moniker)) {
                 ++statistics.FathersMorePartners;
             } else {
                 ++statistics.FathersOnePartner;
@@ -103,8 +103,8 @@ NornStatistics ComputeStatistics(const std::vector<NornRecord>& NornTable,
         }
     }
     if (!inbreeding.empty()) {
-        statistics.MeanInbreedingInGeneration = MeanInbreedingByGeneration(
-            NornTable, inbreeding, statistics.GenerationTotal);
+        statistics.MeanInbreedingInGeneration =
+            MeanInbreedingByGeneration(NornTable, inbreeding, statistics.GenerationTotal);
     }
     statistics.PartneredTotal = statistics.MothersOnePartner + statistics.MothersMorePartners +
                                 statistics.FathersOnePartner + statistics.FathersMorePartners;

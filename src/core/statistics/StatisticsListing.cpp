@@ -10,30 +10,30 @@ namespace {
 // The texts of one language. The German ones are Windows-1252 bytes
 // (\xFC u-umlaut, \xE4 a-umlaut); the labels carry their own padding.
 struct ListingTexts {
-    std::string_view of;    // " von " / " of "
-    std::string_view ofAll; // "%) (von " / "%) (of "
-    std::string_view generationsHeading;
-    std::string_view maritalHeading;
-    std::string_view mothers;
-    std::string_view fathers;
-    std::string_view statusHeading;
-    std::string_view onePartner;
-    std::string_view morePartners;
-    std::string_view partnersHeading;
-    std::string_view withPartner;
-    std::string_view femaleOne;
-    std::string_view femaleMore;
-    std::string_view maleOne;
-    std::string_view maleMore;
-    std::string_view mothersHeading;
-    std::string_view ofMothers;
-    std::string_view fathersHeading;
-    std::string_view ofFathers;
-    std::string_view childlessHeading;
-    std::string_view ofSingles;
-    std::string_view inbreedingHeading;
-    std::string_view meanInbreeding; // before the percentage
-    std::string_view ofNorns;        // after it, before the count
+    std::string_view Of;    // " von " / " of "
+    std::string_view OfAll; // "%) (von " / "%) (of "
+    std::string_view GenerationsHeading;
+    std::string_view MaritalHeading;
+    std::string_view Mothers;
+    std::string_view Fathers;
+    std::string_view StatusHeading;
+    std::string_view OnePartner;
+    std::string_view MorePartners;
+    std::string_view PartnersHeading;
+    std::string_view WithPartner;
+    std::string_view FemaleOne;
+    std::string_view FemaleMore;
+    std::string_view MaleOne;
+    std::string_view MaleMore;
+    std::string_view MothersHeading;
+    std::string_view OfMothers;
+    std::string_view FathersHeading;
+    std::string_view OfFathers;
+    std::string_view ChildlessHeading;
+    std::string_view OfSingles;
+    std::string_view InbreedingHeading;
+    std::string_view MeanInbreeding; // before the percentage
+    std::string_view OfNorns;        // after it, before the count
 };
 
 constexpr ListingTexts German{
@@ -104,7 +104,7 @@ public:
     void shareOfAll(std::string_view label, std::int32_t count) {
         std::string text(label);
         text += std::to_string(count);
-        text += texts_.of;
+        text += texts_.Of;
         text += std::to_string(nornCount_);
         text += " Norns (";
         text += PercentText(count, nornCount_, separator_);
@@ -117,11 +117,11 @@ public:
                       std::string_view noun) {
         std::string text(label);
         text += std::to_string(count);
-        text += texts_.of;
+        text += texts_.Of;
         text += std::to_string(total);
         text += noun;
         text += PercentText(count, total, separator_);
-        text += texts_.ofAll;
+        text += texts_.OfAll;
         text += std::to_string(nornCount_);
         text += ": ";
         text += PercentText(count, nornCount_, separator_);
@@ -132,9 +132,9 @@ public:
     // label mean F p% (of c Norns)
     void meanInbreeding(std::string_view label, double share, std::int32_t count) {
         std::string text(label);
-        text += texts_.meanInbreeding;
+        text += texts_.MeanInbreeding;
         text += SharePercentText(share, separator_);
-        text += texts_.ofNorns;
+        text += texts_.OfNorns;
         text += std::to_string(count);
         text += " Norns)";
         listing_.push_back(std::move(text));
@@ -149,12 +149,12 @@ private:
     StatisticsListing listing_;
 };
 
-std::string generationLabel(std::int32_t g) {
+std::string GenerationLabel(std::int32_t g) {
     return std::to_string(g) + ".gen:   ";
 }
 
 // Entry g - 1 of a per-generation vector; 0 for a generation it lacks.
-template <typename Value> Value inGeneration(const std::vector<Value>& values, std::int32_t g) {
+template <typename Value> Value InGeneration(const std::vector<Value>& values, std::int32_t g) {
     const auto index = static_cast<std::size_t>(g - 1);
     return index < values.size() ? values[index] : Value{};
 }
@@ -168,54 +168,54 @@ StatisticsListing BuildStatisticsListing(const NornStatistics& statistics, std::
     ListingWriter out(texts, NornCount, decimalSeparator);
     const NornStatistics& s = statistics;
 
-    out.line(texts.generationsHeading);
+    out.line(texts.GenerationsHeading);
     for (std::int32_t g = 1; g <= MaxGeneration; ++g) {
-        out.shareOfAll(generationLabel(g), inGeneration(s.GenerationTotal, g));
+        out.shareOfAll(GenerationLabel(g), InGeneration(s.GenerationTotal, g));
     }
     out.line(SectionGap);
 
-    out.line(texts.maritalHeading);
-    out.shareOfAll(texts.mothers, s.MotherTotal);
-    out.shareOfAll(texts.fathers, s.FatherTotal);
+    out.line(texts.MaritalHeading);
+    out.shareOfAll(texts.Mothers, s.MotherTotal);
+    out.shareOfAll(texts.Fathers, s.FatherTotal);
     out.shareOfAll(Singles, s.SingleTotal);
     out.line(SectionGap);
 
-    out.line(texts.statusHeading);
+    out.line(texts.StatusHeading);
     out.shareOfAll(Singles, NornCount - s.PartneredTotal);
-    out.shareOfAll(texts.onePartner, s.MothersOnePartner + s.FathersOnePartner);
-    out.shareOfAll(texts.morePartners, s.MothersMorePartners + s.FathersMorePartners);
+    out.shareOfAll(texts.OnePartner, s.MothersOnePartner + s.FathersOnePartner);
+    out.shareOfAll(texts.MorePartners, s.MothersMorePartners + s.FathersMorePartners);
     out.line(SectionGap);
 
-    out.line(texts.partnersHeading);
-    out.shareOfTotal(texts.femaleOne, s.MothersOnePartner, s.PartneredTotal, texts.withPartner);
-    out.shareOfTotal(texts.femaleMore, s.MothersMorePartners, s.PartneredTotal, texts.withPartner);
-    out.shareOfTotal(texts.maleOne, s.FathersOnePartner, s.PartneredTotal, texts.withPartner);
-    out.shareOfTotal(texts.maleMore, s.FathersMorePartners, s.PartneredTotal, texts.withPartner);
+    out.line(texts.PartnersHeading);
+    out.shareOfTotal(texts.FemaleOne, s.MothersOnePartner, s.PartneredTotal, texts.WithPartner);
+    out.shareOfTotal(texts.FemaleMore, s.MothersMorePartners, s.PartneredTotal, texts.WithPartner);
+    out.shareOfTotal(texts.MaleOne, s.FathersOnePartner, s.PartneredTotal, texts.WithPartner);
+    out.shareOfTotal(texts.MaleMore, s.FathersMorePartners, s.PartneredTotal, texts.WithPartner);
 
     const struct {
-        std::string_view heading;
-        const std::vector<std::int32_t>& counts;
-        std::int32_t total;
-        std::string_view noun;
+        std::string_view Heading;
+        const std::vector<std::int32_t>& Counts;
+        std::int32_t Total;
+        std::string_view Noun;
     } perGeneration[] = {
-        {texts.mothersHeading, s.MothersInGeneration, s.MotherTotal, texts.ofMothers},
-        {texts.fathersHeading, s.FathersInGeneration, s.FatherTotal, texts.ofFathers},
-        {texts.childlessHeading, s.SinglesInGeneration, s.SingleTotal, texts.ofSingles},
+        {texts.MothersHeading, s.MothersInGeneration, s.MotherTotal, texts.OfMothers},
+        {texts.FathersHeading, s.FathersInGeneration, s.FatherTotal, texts.OfFathers},
+        {texts.ChildlessHeading, s.SinglesInGeneration, s.SingleTotal, texts.OfSingles},
     };
     for (const auto& section : perGeneration) {
         out.line(SectionGap);
-        out.line(section.heading);
+        out.line(section.Heading);
         for (std::int32_t g = 1; g <= MaxGeneration; ++g) {
-            out.shareOfTotal(generationLabel(g), inGeneration(section.counts, g), section.total,
-                             section.noun);
+            out.shareOfTotal(GenerationLabel(g), InGeneration(section.Counts, g), section.Total,
+                             section.Noun);
         }
     }
 
     out.line(SectionGap);
-    out.line(texts.inbreedingHeading);
+    out.line(texts.InbreedingHeading);
     for (std::int32_t g = 1; g <= MaxGeneration; ++g) {
-        out.meanInbreeding(generationLabel(g), inGeneration(s.MeanInbreedingInGeneration, g),
-                           inGeneration(s.GenerationTotal, g));
+        out.meanInbreeding(GenerationLabel(g), InGeneration(s.MeanInbreedingInGeneration, g),
+                           InGeneration(s.GenerationTotal, g));
     }
     return out.take();
 }

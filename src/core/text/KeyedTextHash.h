@@ -10,8 +10,8 @@ namespace sippora {
 namespace siphash {
 
 struct Key {
-    std::uint64_t k0 = 0;
-    std::uint64_t k1 = 0;
+    std::uint64_t K0 = 0;
+    std::uint64_t K1 = 0;
 };
 
 // A key from the system's source of randomness.
@@ -27,10 +27,10 @@ inline const Key& RunKey() {
 // the end, the message read as little-endian words.
 template <int Compression, int Finalization>
 std::uint64_t Hash(const Key& key, std::string_view text) {
-    std::uint64_t v0 = key.k0 ^ 0x736f6d6570736575ULL;
-    std::uint64_t v1 = key.k1 ^ 0x646f72616e646f6dULL;
-    std::uint64_t v2 = key.k0 ^ 0x6c7967656e657261ULL;
-    std::uint64_t v3 = key.k1 ^ 0x7465646279746573ULL;
+    std::uint64_t v0 = key.K0 ^ 0x736f6d6570736575ULL;
+    std::uint64_t v1 = key.K1 ^ 0x646f72616e646f6dULL;
+    std::uint64_t v2 = key.K0 ^ 0x6c7967656e657261ULL;
+    std::uint64_t v3 = key.K1 ^ 0x7465646279746573ULL;
     const auto rounds = [&](int count) {
         for (int i = 0; i < count; ++i) {
             v0 += v1;

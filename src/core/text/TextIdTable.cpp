@@ -7,10 +7,10 @@ void TextIdTable::grow() {
     old.swap(slots_);
     const std::size_t mask = slots_.size() - 1;
     for (const Slot& slot : old) {
-        if (slot.id == NoId)
+        if (slot.Id == NoId)
             continue;
         std::size_t at = hashOf(slot) & mask;
-        while (slots_[at].id != NoId)
+        while (slots_[at].Id != NoId)
             at = (at + 1) & mask;
         slots_[at] = slot;
     }

@@ -41,18 +41,18 @@ public:
     struct Key {
         Key() = default;
         explicit Key(std::string_view text)
-            : hash(KeyedTextHash(text)), inWord(text.size() <= sizeof word) {
-            if (inWord) {
+            : Hash(KeyedTextHash(text)), InWord(text.size() <= sizeof Word) {
+            if (InWord) {
                 if (!text.empty())
-                    std::memcpy(&word, text.data(), text.size());
+                    std::memcpy(&Word, text.data(), text.size());
             } else {
-                word = hash;
+                Word = Hash;
             }
         }
 
-        std::uint64_t hash = 0;
-        std::uint64_t word = 0;
-        bool inWord = true;
+        std::uint64_t Hash = 0;
+        std::uint64_t Word = 0;
+        bool InWord = true;
     };
 
     explicit TextIdTable(std::size_t expected) : slots_(std::bit_ceil(2 * expected + 2)) {
@@ -63,29 +63,29 @@ public:
     // be Key(text).
     std::uint32_t add(std::string_view text, const Key& key) {
         Slot* slot = &slotOf(key, text);
-        if (slot->id != NoId)
-            return slot->id;
+        if (slot->Id != NoId)
+            return slot->Id;
         if (2 * (texts_.size() + 1) > slots_.size()) {
             grow();
             slot = &slotOf(key, text);
         }
-        *slot = {key.word, static_cast<std::uint32_t>(text.size()),
+        *slot = {key.Word, static_cast<std::uint32_t>(text.size()),
                  static_cast<std::uint32_t>(texts_.size())};
         texts_.push_back(text);
-        return slot->id;
+        return slot->Id;
     }
     std::uint32_t add(std::string_view text) { return add(text, Key(text)); }
 
     // The text's number, or NoId for a text never added.
     std::uint32_t find(std::string_view text, const Key& key) const {
-        return slots_[slotIndex(key, text)].id;
+        return slots_[slotIndex(key, text)].Id;
     }
     std::uint32_t find(std::string_view text) const { return find(text, Key(text)); }
 
     // Starts loading the text's first slot, so that a lookup of it some time
     // later finds the slot in the cache.
     void prefetch(const Key& key) const {
-        __builtin_prefetch(&slots_[key.hash & (slots_.size() - 1)]);
+        __builtin_prefetch(&slots_[key.Hash & (slots_.size() - 1)]);
     }
     void prefetch(std::string_view text) const { prefetch(Key(text)); }
 
@@ -118,29 +118,29 @@ public:
 
 private:
     struct Slot {
-        std::uint64_t word = 0;
-        std::uint32_t length = 0; // only compared; a longer text is also compared in full
-        std::uint32_t id = NoId;
+        std::uint64_t Word = 0;
+        std::uint32_t Length = 0; // only compared; a longer text is also compared in full
+        std::uint32_t Id = NoId;
     };
 
     // A placed text's hash, worked out again from its slot.
     static std::uint64_t hashOf(const Slot& slot) {
-        if (slot.length > sizeof slot.word)
-            return slot.word;
-        char bytes[sizeof slot.word];
-        std::memcpy(bytes, &slot.word, sizeof bytes);
-        return KeyedTextHash(std::string_view(bytes, slot.length));
+        if (slot.Length > sizeof slot.Word)
+            return slot.Word;
+        char bytes[sizeof slot.Word];
+        std::memcpy(bytes, &slot.Word, sizeof bytes);
+        return KeyedTextHash(std::string_view(bytes, slot.Length));
     }
 
     // The slot holding the text, or the empty slot where it belongs. Half the
     // slots at least stay empty, so every search ends.
     std::size_t slotIndex(const Key& key, std::string_view text) const {
         const std::size_t mask = slots_.size() - 1;
-        for (std::size_t at = key.hash & mask;; at = (at + 1) & mask) {
+        for (std::size_t at = key.Hash & mask;; at = (at + 1) & mask) {
             const Slot& slot = slots_[at];
-            if (slot.id == NoId ||
-                (slot.word == key.word && slot.length == static_cast<std::uint32_t>(text.size()) &&
-                 (key.inWord || texts_[slot.id] == text)))
+            if (slot.Id == NoId ||
+                (slot.Word == key.Word && slot.Length == static_cast<std::uint32_t>(text.size()) &&
+                 (key.InWord || texts_[slot.Id] == text)))
                 return at;
         }
     }

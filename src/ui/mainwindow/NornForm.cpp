@@ -181,14 +181,10 @@ void TNornForm::createControls() {
 
     Statistik = Named(new QWidget, "Statistik");
     addPage(Statistik, Texts::StatistikSheet);
-    StatistikPage = new StatisticsPage({Data,
-                                        [this] { return IsGerman; },
-                                        services_.Dialogs,
-                                        printer_,
-                                        [this]() -> const std::vector<double>& {
-                                            return kinship_.kinship().inbreeding();
-                                        }},
-                                       Statistik);
+    StatistikPage = new StatisticsPage(
+        {Data, [this] { return IsGerman; }, services_.Dialogs, printer_,
+         [this]() -> const std::vector<double>& { return kinship_.kinship().inbreeding(); }},
+        Statistik);
     auto* fillStatistics = new QVBoxLayout(Statistik);
     fillStatistics->setContentsMargins(0, 0, 0, 0);
     fillStatistics->addWidget(StatistikPage, 0, Qt::AlignLeft | Qt::AlignTop);
@@ -549,7 +545,7 @@ void TNornForm::replaceTable(NornData fresh) {
         index = 1;
     }
     if (index) {
-        NornSheet->showName(Data.Record(*index).Name);
+        NornSheet->showName(Data.record(*index).Name);
         ShowFamily(*index);
     }
     QWidget* page = PageControl1->currentWidget();
@@ -567,7 +563,7 @@ void TNornForm::replaceTable(NornData fresh) {
 // A norn from the history: shown as a click in NornList shows it.
 void TNornForm::showAgain(const ShownNorn& norn) {
     if (const auto index = FindNornAgain(Data.NornTable, norn.Moniker, norn.Name)) {
-        NornSheet->showName(Data.Record(*index).Name);
+        NornSheet->showName(Data.record(*index).Name);
         ShowFamily(*index);
         QWidget* page = PageControl1->currentWidget();
         if (page == StammSheet && treeController_->hasNodes()) {
@@ -596,7 +592,7 @@ void TNornForm::Ahnentafel1Click() {
 
 // The family page's inbreeding line for the current norn.
 void TNornForm::showInbreeding() {
-    const auto index = familyIndex_.FirstWithName(Data.NornTable, CurrentName);
+    const auto index = familyIndex_.firstWithName(Data.NornTable, CurrentName);
     NornSheet->showInbreeding(
         index ? kinship_.inbreedingLine(static_cast<std::uint32_t>(*index - 1)) : QString());
 }
@@ -658,20 +654,20 @@ void TNornForm::FormClose() {
 
 void TNornForm::ShowNorn(const std::string& name) {
     CurrentName = CutText(name, NameLength);
-    if (const auto index = familyIndex_.FirstWithName(Data.NornTable, CurrentName)) {
+    if (const auto index = familyIndex_.firstWithName(Data.NornTable, CurrentName)) {
         ShowFamily(*index);
     }
 }
 
 void TNornForm::ShowFamily(std::int32_t index) {
-    const NornRecord& r = Data.Record(index);
+    const NornRecord& r = Data.record(index);
     // Relations come from the indexes, in the order the page defines; one
     // call costs time in proportion to the relatives, not to the table.
     setWindowTitle(Pick(Texts::CaptionPrefix, IsGerman) + FromGameText(r.Name));
     CurrentName = r.Name;
     CurrentMoniker = r.Moniker;
     history_->shown({CurrentMoniker, CurrentName});
-    NornSheet->ShowFamily(CurrentName, familyIndex_.FamilyOf(Data.NornTable, index));
+    NornSheet->ShowFamily(CurrentName, familyIndex_.familyOf(Data.NornTable, index));
     kinship_.currentChanged(static_cast<std::uint32_t>(index - 1));
     pedigree_.currentChanged(static_cast<std::uint32_t>(index - 1));
     NornSheet->showInbreeding(kinship_.inbreedingLine(static_cast<std::uint32_t>(index - 1)));
@@ -843,13 +839,13 @@ void TNornForm::Statistik1Click() {
 void TNornForm::SyncGenerationPage() {
     std::int32_t generation = 0;
     if (Alphabetical()) {
-        if (const auto index = familyIndex_.FirstWithName(Data.NornTable, CurrentName)) {
-            generation = Data.Record(*index).Generation;
+        if (const auto index = familyIndex_.firstWithName(Data.NornTable, CurrentName)) {
+            generation = Data.record(*index).Generation;
         }
     } else {
         const int row = NornList->selectedRow();
         if (row != NameListModel::NotFound && row < Data.NornCount()) {
-            generation = Data.Record(row + 1).Generation;
+            generation = Data.record(row + 1).Generation;
         }
     }
     GenSheet->followNorn(generation, CurrentName);

@@ -48,7 +48,7 @@ void PhotoCommands::LoadPalette(QWidget* mainWindow, std::string_view mainDirect
         return;
     }
     const PaletteLoad load = sippora::LoadPalette(*bytes, palette);
-    if (!load.Complete()) {
+    if (!load.complete()) {
         dialogs_.ShowMessage(
             mainWindow,
             Pick(Texts::PaletteShort, isGerman).arg(static_cast<qulonglong>(load.EntriesRead)));

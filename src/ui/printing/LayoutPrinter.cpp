@@ -32,7 +32,7 @@ bool LayoutPrinter::printPages(QWidget* parent, bool isGerman, const PageStream&
         const QString label = Pick(Texts::PrintingPage, isGerman);
         outcome = PrintoutPainter::paint(
             *printer, pages, [&](std::size_t pagesPrinted, const PrintProgress& done) {
-                return progress->advance(done.itemsDone, done.itemsTotal,
+                return progress->advance(done.ItemsDone, done.ItemsTotal,
                                          label.arg(pagesPrinted + 1));
             });
     }

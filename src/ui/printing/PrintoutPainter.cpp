@@ -44,17 +44,17 @@ public:
     }
 
     void draw(const PrintedLine& line) {
-        const double top = line.y * unit_;
+        const double top = line.Y * unit_;
         if (top >= printable_.height()) {
             return;
         }
-        const Style& style = styles_[line.bold][line.underline];
+        const Style& style = styles_[line.Bold][line.Underline];
         if (painter_.font() != style.font) {
             painter_.setFont(style.font);
         }
         // Text is placed by the top of its character cell; Qt places it by
         // its baseline, which lies one ascent lower.
-        painter_.drawText(QPointF(line.x * unit_, top + style.ascent), FromGameText(line.text));
+        painter_.drawText(QPointF(line.X * unit_, top + style.ascent), FromGameText(line.Text));
     }
 
 private:
@@ -105,7 +105,7 @@ PrintoutPainter::Outcome PrintoutPainter::paint(QPrinter& printer, const PageStr
             return false;
         }
         canvas.SetupPrintPage();
-        for (const PrintedLine& line : page.lines) {
+        for (const PrintedLine& line : page.Lines) {
             canvas.draw(line);
         }
         ++pagesPrinted;

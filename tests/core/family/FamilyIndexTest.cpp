@@ -70,7 +70,7 @@ class FamilyOf : public ::testing::TestWithParam<FamilyCase> {};
 TEST_P(FamilyOf, ListsTheRelativesInThePagesOrder) {
     const auto& c = GetParam();
     const FamilyIndex index(c.table);
-    EXPECT_EQ(index.FamilyOf(c.table, c.index), c.expected);
+    EXPECT_EQ(index.familyOf(c.table, c.index), c.expected);
     EXPECT_EQ(LiteralFamily(c.table, c.index), c.expected);
 }
 
@@ -124,11 +124,11 @@ TEST(FamilyIndex, FirstWithNameIsTheFirstInTableOrder) {
     const std::vector<NornRecord> table{Norn("Ann", "a0000001"), Norn("Bo", "b0000001"),
                                         Norn("Ann", "a0000002"), Norn("", "e0000001")};
     const FamilyIndex index(table);
-    EXPECT_EQ(index.FirstWithName(table, "Ann"), 1);
-    EXPECT_EQ(index.FirstWithName(table, "Bo"), 2);
-    EXPECT_EQ(index.FirstWithName(table, ""), 4);
-    EXPECT_EQ(index.FirstWithName(table, "ann"), std::nullopt);
-    EXPECT_EQ(index.FirstWithName(table, "An"), std::nullopt);
+    EXPECT_EQ(index.firstWithName(table, "Ann"), 1);
+    EXPECT_EQ(index.firstWithName(table, "Bo"), 2);
+    EXPECT_EQ(index.firstWithName(table, ""), 4);
+    EXPECT_EQ(index.firstWithName(table, "ann"), std::nullopt);
+    EXPECT_EQ(index.firstWithName(table, "An"), std::nullopt);
 }
 
 // Many small worlds with few names and monikers, so that duplicates, shared
@@ -155,7 +155,7 @@ TEST(FamilyIndex, MatchesTheLiteralScansOnGeneratedTables) {
         }
         const FamilyIndex index(table);
         for (std::int32_t i = 1; i <= count; ++i) {
-            ASSERT_EQ(index.FamilyOf(table, i), LiteralFamily(table, i))
+            ASSERT_EQ(index.familyOf(table, i), LiteralFamily(table, i))
                 << "round " << round << ", norn " << i;
         }
     }

@@ -55,7 +55,7 @@ TEST(LoadPalette, ReadsAll256EntriesInIndexOrderAndIgnoresLaterBytes) {
     auto bytes = PaletteFile(PaletteFileSize + 5);
     Palette palette = Marked();
     const PaletteLoad load = LoadPalette(bytes, palette);
-    EXPECT_TRUE(load.Complete());
+    EXPECT_TRUE(load.complete());
     for (std::size_t i = 0; i < PaletteEntries; ++i) {
         EXPECT_EQ(palette.Colors[i], PaletteColor(bytes[3 * i], bytes[3 * i + 1], bytes[3 * i + 2]))
             << "entry " << i;
@@ -75,7 +75,7 @@ TEST(LoadPalette, AShortFileReplacesOnlyTheEntriesItHoldsCompletely) {
         const auto bytes = PaletteFile(c.size);
         Palette palette = Marked();
         const PaletteLoad load = LoadPalette(bytes, palette);
-        EXPECT_FALSE(load.Complete());
+        EXPECT_FALSE(load.complete());
         EXPECT_EQ(load.EntriesRead, c.entries);
         for (std::size_t i = 0; i < PaletteEntries; ++i) {
             const ColorRef expected =

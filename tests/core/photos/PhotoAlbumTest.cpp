@@ -21,9 +21,9 @@ const Palette& TestPalette() {
         for (int x = 0; x < PhotoWidth; ++x) {
             const int y = PhotoHeight - 1 - row;
             const ColorRef expected = TestPalette()[testing::PixelIndex(seed, row, x)];
-            if (album.Pixel(photo, x, y) != expected) {
+            if (album.pixel(photo, x, y) != expected) {
                 return ::testing::AssertionFailure()
-                       << "pixel (" << x << ", " << y << ") is " << album.Pixel(photo, x, y)
+                       << "pixel (" << x << ", " << y << ") is " << album.pixel(photo, x, y)
                        << ", expected " << expected << " of seed " << seed;
             }
         }
@@ -47,8 +47,8 @@ TEST(DecodePhotoAlbum, FirstPixelIsBottomLeftAndLastIsTopRight) {
     const PhotoAlbum album = DecodePhotoAlbum(bytes, TestPalette());
 
     ASSERT_EQ(album.Photos.size(), 1u);
-    EXPECT_EQ(album.Pixel(0, 0, 139), TestPalette()[bytes[15]]);
-    EXPECT_EQ(album.Pixel(0, 119, 0), TestPalette()[bytes[15 + 16799]]);
+    EXPECT_EQ(album.pixel(0, 0, 139), TestPalette()[bytes[15]]);
+    EXPECT_EQ(album.pixel(0, 119, 0), TestPalette()[bytes[15 + 16799]]);
     EXPECT_TRUE(ShowsSeed(album, 0, 4));
     EXPECT_TRUE(album.AllRead);
 }

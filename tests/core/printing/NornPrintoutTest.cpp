@@ -37,8 +37,8 @@ std::vector<std::string> numberedNames(std::size_t count) {
 // The lines of page `page` from line `first` to line `last`.
 Lines linesOf(const PrintLayout& layout, std::size_t page, int first, int last) {
     Lines selected;
-    for (const PrintedLine& line : layout.at(page - 1).lines) {
-        if (line.y >= first * 43 && line.y <= last * 43) {
+    for (const PrintedLine& line : layout.at(page - 1).Lines) {
+        if (line.Y >= first * 43 && line.Y <= last * 43) {
             selected.push_back(describe(page, line));
         }
     }
@@ -57,12 +57,12 @@ TEST(NornList, ContinuesOnLineOneOfPageTwoWithoutHeading) {
     // 58 rows fill lines 2..59 exactly.
     const auto full = PrintNornList(174, numberedNames(174));
     ASSERT_EQ(full.size(), 1u);
-    EXPECT_EQ(describe(1, full[0].lines.back()), "p1 l59 c3 N174");
+    EXPECT_EQ(describe(1, full[0].Lines.back()), "p1 l59 c3 N174");
 
     const auto layout = PrintNornList(176, numberedNames(176));
     ASSERT_EQ(layout.size(), 2u);
-    EXPECT_EQ(layout[0].lines.front().text, "LISTE ALLER 176 NORNS:");
-    EXPECT_EQ(describe(1, layout[0].lines.back()), "p1 l59 c3 N174");
+    EXPECT_EQ(layout[0].Lines.front().Text, "LISTE ALLER 176 NORNS:");
+    EXPECT_EQ(describe(1, layout[0].Lines.back()), "p1 l59 c3 N174");
     EXPECT_EQ(linesOf(layout, 2, 1, 59), (Lines{"p2 l1 c1 N175", "p2 l1 c2 N176"}));
 }
 
@@ -176,12 +176,12 @@ TEST(NornFamilies, NoBlankSheetAfterABlockEndingOnTheLastLine) {
     EXPECT_EQ(reference::PrintNornFamilies(table).size(), 2u);
     const auto layout = PrintNornFamilies(table);
     ASSERT_EQ(layout.size(), 1u);
-    EXPECT_EQ(describe(1, layout[0].lines.back()), "p1 l58 c3 Vater: ?");
+    EXPECT_EQ(describe(1, layout[0].Lines.back()), "p1 l58 c3 Vater: ?");
 
     table.push_back(norn("Last", "l", "?", "?"));
     const auto longer = PrintNornFamilies(table);
     ASSERT_EQ(longer.size(), 2u);
-    EXPECT_EQ(describe(2, longer[1].lines.front()), "p2 l1 c1 __NORN: Last (1)__");
+    EXPECT_EQ(describe(2, longer[1].Lines.front()), "p2 l1 c1 __NORN: Last (1)__");
 }
 
 // Random tables over few names and monikers: repeated names, empty and
@@ -253,18 +253,18 @@ TEST(NornPrintout, PagesGoOutOneByOneAndACancelStopsTheLayout) {
     };
     EXPECT_FALSE(PrintListAndFamilies(table, entries, cancelAfterTwo));
     EXPECT_EQ(received, 2u);
-    EXPECT_EQ(steps.back().itemsTotal, entries.size() + table.size());
-    EXPECT_LT(steps.back().itemsDone, steps.back().itemsTotal);
+    EXPECT_EQ(steps.back().ItemsTotal, entries.size() + table.size());
+    EXPECT_LT(steps.back().ItemsDone, steps.back().ItemsTotal);
 
     received = 0;
     steps.clear();
     EXPECT_TRUE(PrintListAndFamilies(table, entries, [&](PrintedPage&&, const PrintProgress& p) {
-        EXPECT_TRUE(steps.empty() || p.itemsDone >= steps.back().itemsDone);
+        EXPECT_TRUE(steps.empty() || p.ItemsDone >= steps.back().ItemsDone);
         steps.push_back(p);
         return true;
     }));
     EXPECT_EQ(steps.size(), whole.size());
-    EXPECT_EQ(steps.back().itemsDone, steps.back().itemsTotal);
+    EXPECT_EQ(steps.back().ItemsDone, steps.back().ItemsTotal);
 }
 
 } // namespace

@@ -14,19 +14,19 @@ namespace sippora::testing {
 
 inline std::string describe(std::size_t page, const PrintedLine& line) {
     std::string text = "p" + std::to_string(page) + " ";
-    text += line.y % 43 == 0 ? "l" + std::to_string(line.y / 43) : "y=" + std::to_string(line.y);
-    text += line.x == 200    ? " c1 "
-            : line.x == 750  ? " c2 "
-            : line.x == 1300 ? " c3 "
-                             : " x=" + std::to_string(line.x) + " ";
-    const std::string mark = line.bold ? "**" : line.underline ? "__" : "";
-    return text + mark + line.text + mark;
+    text += line.Y % 43 == 0 ? "l" + std::to_string(line.Y / 43) : "y=" + std::to_string(line.Y);
+    text += line.X == 200    ? " c1 "
+            : line.X == 750  ? " c2 "
+            : line.X == 1300 ? " c3 "
+                             : " x=" + std::to_string(line.X) + " ";
+    const std::string mark = line.Bold ? "**" : line.Underline ? "__" : "";
+    return text + mark + line.Text + mark;
 }
 
 inline std::vector<std::string> describe(const PrintLayout& layout) {
     std::vector<std::string> lines;
     for (std::size_t page = 0; page < layout.size(); ++page) {
-        for (const PrintedLine& line : layout[page].lines) {
+        for (const PrintedLine& line : layout[page].Lines) {
             lines.push_back(describe(page + 1, line));
         }
     }

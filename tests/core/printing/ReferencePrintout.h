@@ -24,7 +24,7 @@ struct PrintJob {
         PrintLine = 1;
     }
     void textOut(std::int32_t x, const std::string& text) {
-        pages.back().lines.push_back(PrintedLine{x, PrintLine * 43, text, bold, underline});
+        pages.back().Lines.push_back(PrintedLine{x, PrintLine * 43, text, bold, underline});
     }
     void NextPrintLine() {
         PrintLine = PrintLine + 1;
@@ -160,7 +160,7 @@ inline PrintLayout PrintListAndFamilies(const std::vector<NornRecord>& table,
 // The literal job ends with a blank sheet when its last page break follows
 // the last text; the real layout leaves that sheet out.
 inline PrintLayout withoutTrailingBlankPage(PrintLayout pages) {
-    if (pages.size() > 1 && pages.back().lines.empty()) {
+    if (pages.size() > 1 && pages.back().Lines.empty()) {
         pages.pop_back();
     }
     return pages;

@@ -15,10 +15,10 @@ TEST(StatisticsPrintout, PutsEveryLineOnOnePageAtItsPitch) {
     listing[3] = "   ";
     const PrintLayout layout = LayoutStatistics(listing);
     ASSERT_EQ(layout.size(), 1u);
-    ASSERT_EQ(layout[0].lines.size(), 80u);
-    EXPECT_EQ(testing::describe(1, layout[0].lines[0]), "p1 l1 c1 line 1");
-    EXPECT_EQ(testing::describe(1, layout[0].lines[3]), "p1 l4 c1    ");
-    EXPECT_EQ(testing::describe(1, layout[0].lines[79]), "p1 l80 c1 line 80");
+    ASSERT_EQ(layout[0].Lines.size(), 80u);
+    EXPECT_EQ(testing::describe(1, layout[0].Lines[0]), "p1 l1 c1 line 1");
+    EXPECT_EQ(testing::describe(1, layout[0].Lines[3]), "p1 l4 c1    ");
+    EXPECT_EQ(testing::describe(1, layout[0].Lines[79]), "p1 l80 c1 line 80");
 }
 
 } // namespace
