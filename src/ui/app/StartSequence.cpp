@@ -3,42 +3,17 @@
 #include "ui/app/PageVisit.h"
 #include "ui/app/ProgramOptions.h"
 #include "ui/app/SplashScreen.h"
+#include "ui/common/WhenPainted.h"
 #include "ui/mainwindow/NornForm.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <QApplication>
-#include <QEvent>
 #include <QTimer>
-#include <utility>
 
 namespace sippora {
 namespace {
-
-// For the benchmarks only: runs `then` once the family page has been painted
-// for the first time. With --quit-when-shown the program ends right there, so
-// the time from the process's start to its end is the time until the first
-// norn's family can be seen; with --visit-pages it first opens every page.
-// It ends there and then, as after a crash: taking the window and the table
-// down, or waiting for work begun in the background, is no part of what is
-// measured.
-class WhenPainted final : public QObject {
-public:
-    explicit WhenPainted(std::function<void()> then) : then_(std::move(then)) {}
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QMetaObject::invokeMethod(qApp, then_, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> then_;
-};
 
 [[noreturn]] void EndNow() {
     std::fflush(nullptr);
@@ -68,14 +43,22 @@ int RunStartSequence(const StartServices& services, const ProgramOptions& option
         return ExitStartFailed;
     }
 
-    WhenPainted measured([&form, &options] {
-        if (options.VisitPages) {
-            VisitEveryPage(form);
-        }
-        EndNow();
-    });
+    // For the benchmarks only: once the family page has been painted for
+    // the first time, --quit-when-shown ends the program right there, so
+    // the time from the process's start to its end is the time until the
+    // first norn's family can be seen; --visit-pages first opens every page.
+    // It ends there and then, as after a crash: taking the window and the
+    // table down, or waiting for work begun in the background, is no part
+    // of what is measured.
+    std::unique_ptr<WhenPainted> measured;
     if (options.QuitWhenShown || options.VisitPages) {
-        form.findChild<QWidget*>("NornSheet")->installEventFilter(&measured);
+        measured =
+            std::make_unique<WhenPainted>(form.findChild<QWidget*>("NornSheet"), [&form, &options] {
+                if (options.VisitPages) {
+                    VisitEveryPage(form);
+                }
+                EndNow();
+            });
     }
     form.show();
     if (options.German == false) {

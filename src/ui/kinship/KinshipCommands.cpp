@@ -13,7 +13,11 @@
 namespace sippora {
 
 KinshipCommands::KinshipCommands(const std::vector<NornRecord>& NornTable, QObject* parent)
-    : QObject(parent), table_(NornTable) {}
+    : QObject(parent), table_(NornTable) {
+    toStart_.setSingleShot(true);
+    toStart_.setInterval(0);
+    connect(&toStart_, &QTimer::timeout, this, &KinshipCommands::buildInBackground);
+}
 
 KinshipCommands::~KinshipCommands() {
     delete window_.data();
@@ -23,6 +27,8 @@ KinshipCommands::~KinshipCommands() {
 const Kinship& KinshipCommands::kinship() {
     if (!kinship_) {
         WaitCursor wait;
+        toStart_.stop();
+        wanted_ = false;
         kinship_ = building_.valid() ? building_.get() : std::make_unique<Kinship>(table_);
         emit inbreedingReady();
     }
@@ -30,17 +36,33 @@ const Kinship& KinshipCommands::kinship() {
 }
 
 void KinshipCommands::startBuilding() {
+    if (kinship_ || building_.valid() || toStart_.isActive())
+        return;
+    wanted_ = true;
+    if (pageShown_)
+        toStart_.start();
+}
+
+void KinshipCommands::pageShown() {
+    pageShown_ = true;
+    if (wanted_)
+        startBuilding();
+}
+
+void KinshipCommands::buildInBackground() {
+    wanted_ = false;
     if (kinship_ || building_.valid())
         return;
     const std::uint64_t version = tableVersion_;
-    building_ = std::async(std::launch::async, [this, version, pedigree = Pedigree(table_)]() mutable {
-        auto built = std::make_unique<Kinship>(std::move(pedigree));
-        // Queued to this object's thread; dropped if the object is gone by
-        // then (its destructor waits for this worker first).
-        QMetaObject::invokeMethod(
-            this, [this, version] { builtInBackground(version); }, Qt::QueuedConnection);
-        return built;
-    });
+    building_ =
+        std::async(std::launch::async, [this, version, pedigree = Pedigree(table_)]() mutable {
+            auto built = std::make_unique<Kinship>(std::move(pedigree));
+            // Queued to this object's thread; dropped if the object is gone by
+            // then (its destructor waits for this worker first).
+            QMetaObject::invokeMethod(
+                this, [this, version] { builtInBackground(version); }, Qt::QueuedConnection);
+            return built;
+        });
 }
 
 void KinshipCommands::builtInBackground(std::uint64_t tableVersion) {

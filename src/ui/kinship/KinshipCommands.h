@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <vector>
 
 class QWidget;
@@ -27,8 +28,10 @@ namespace sippora {
 // much of the table, so the family page never waits for it: the first
 // inbreeding line starts the kinship on a worker thread (from the pedigree,
 // made here, so the worker never reads the table) and reads "…" until it is
-// done. The relationship window needs it at once and waits for it under the
-// wait cursor. A table change drops a kinship still being built.
+// done. It starts only once the window has painted its family page (and the
+// events waiting then are handled), so that making the pedigree never
+// delays the first sight of a norn. The relationship window needs it at once and waits for it under
+// the wait cursor. A table change drops a kinship still being built.
 class KinshipCommands final : public QObject {
     Q_OBJECT
 
@@ -42,6 +45,8 @@ public:
     // Positions in NornTable, counted from 0.
     void currentChanged(std::uint32_t norn);
     void languageChanged(bool isGerman);
+    // The family page has been painted: a kinship asked for may be built.
+    void pageShown();
 
     // "Verwandtschaft…": shows the relationship window for the current norn
     // (a second command brings the open window to the front).
@@ -62,6 +67,7 @@ signals:
 
 private:
     void startBuilding();
+    void buildInBackground();
     void builtInBackground(std::uint64_t tableVersion);
 
     const std::vector<NornRecord>& table_;
@@ -71,6 +77,9 @@ private:
     std::future<std::unique_ptr<Kinship>> building_;
     std::vector<std::future<std::unique_ptr<Kinship>>> dropped_;
     std::uint64_t tableVersion_ = 0;
+    // Runs buildInBackground once the events waiting now are handled.
+    QTimer toStart_;
+    bool pageShown_ = false, wanted_ = false;
     QPointer<RelationshipWindow> window_;
     std::uint32_t current_ = 0;
     bool isGerman_ = true;

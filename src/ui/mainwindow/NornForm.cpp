@@ -20,6 +20,7 @@
 #include "ui/common/TitleBarColours.h"
 #include "ui/common/UserDialogs.h"
 #include "ui/common/WaitCursor.h"
+#include "ui/common/WhenPainted.h"
 #include "ui/common/WidgetMaking.h"
 #include "ui/common/WindowPlacement.h"
 #include "ui/mainwindow/AboutBox.h"
@@ -162,6 +163,8 @@ void TNornForm::createControls() {
     connect(&kinship_, &KinshipCommands::nornChosen, this,
             [this](std::uint32_t norn) { ShowFamily(static_cast<std::int32_t>(norn) + 1); });
     connect(&kinship_, &KinshipCommands::inbreedingReady, this, &TNornForm::showInbreeding);
+    // The kinship is worked out only once the family page can be seen.
+    new WhenPainted(NornSheet, [this] { kinship_.pageShown(); }, this);
     connect(&pedigree_, &PedigreeCommands::nornChosen, this,
             [this](std::uint32_t norn) { ShowFamily(static_cast<std::int32_t>(norn) + 1); });
 
