@@ -49,8 +49,8 @@ Kinship::Kinship(const std::vector<NornRecord>& NornTable, std::size_t maxOpenNo
     : Kinship(Pedigree(NornTable), maxOpenNorns) {}
 
 Kinship::AncestorWalk::AncestorWalk(const Pedigree& pedigree)
-    : shareA(pedigree.size(), 0.0), shareB(pedigree.size(), 0.0), seen(pedigree.size(), 0),
-      depthStart(std::size_t{pedigree.greatestDepth()} + 2, 0) {}
+    : ShareA(pedigree.size(), 0.0), ShareB(pedigree.size(), 0.0), Seen(pedigree.size(), 0),
+      DepthStart(std::size_t{pedigree.greatestDepth()} + 2, 0) {}
 
 Kinship::Kinship(Pedigree pedigree, std::size_t maxOpenNorns)
     : pedigree_(std::move(pedigree)), walk_(pedigree_) {
@@ -74,8 +74,8 @@ void Kinship::inbreedingOverAncestors() {
     // The couples of one depth, each once: full siblings, and every later
     // child of a pair, take the value worked out for the first.
     struct Couple {
-        std::uint32_t mother, father;
-        double kinship = 0.0;
+        std::uint32_t Mother, Father;
+        double Coefficient = 0.0;
     };
     std::vector<Couple> couples;
     std::unordered_map<std::uint64_t, std::uint32_t> coupleOf;
@@ -115,7 +115,7 @@ void Kinship::inbreedingOverAncestors() {
         std::atomic<std::size_t> next{0};
         const auto work = [&](AncestorWalk& walk) {
             for (std::size_t c = next++; c < couples.size(); c = next++)
-                couples[c].kinship = kinship(walk, couples[c].mother, couples[c].father);
+                couples[c].Coefficient = kinship(walk, couples[c].Mother, couples[c].Father);
         };
         {
             std::vector<std::jthread> helpers;
@@ -127,7 +127,7 @@ void Kinship::inbreedingOverAncestors() {
         for (std::size_t i = begin; i < end; ++i) {
             const std::uint32_t norn = order[i];
             if (coupleOfNorn[i - begin] != NoCouple)
-                inbreeding_[norn] = couples[coupleOfNorn[i - begin]].kinship;
+                inbreeding_[norn] = couples[coupleOfNorn[i - begin]].Coefficient;
             ownVariance_[norn] = OwnVariance(pedigree_, inbreeding_, norn);
         }
         begin = end;

@@ -70,10 +70,10 @@ private:
     struct AncestorWalk {
         AncestorWalk() = default;
         explicit AncestorWalk(const Pedigree& pedigree);
-        std::vector<double> shareA, shareB;
-        std::vector<std::uint32_t> seen;
-        std::uint32_t stamp = 0;
-        std::vector<std::uint32_t> found, sorted, stack, depthStart;
+        std::vector<double> ShareA, ShareB;
+        std::vector<std::uint32_t> Seen;
+        std::uint32_t Stamp = 0;
+        std::vector<std::uint32_t> Found, Sorted, Stack, DepthStart;
     };
 
     // Adds `share` of a's genes (L[a]) and of b's (M[b]) and walks the
