@@ -68,22 +68,6 @@ private:
     std::vector<std::uint32_t> free_; // a heap, lowest slot on top
 };
 
-// The norns by ascending depth, in table order within a depth: every norn
-// after its parents, and a generation's parents closed soon after the next
-// generation is through (a walk up the parents would keep the norns of many
-// generations open at once).
-std::vector<std::uint32_t> ByDepth(const Pedigree& pedigree) {
-    std::vector<std::uint32_t> start(std::size_t{pedigree.greatestDepth()} + 2, 0);
-    for (std::uint32_t norn = 0; norn < pedigree.size(); ++norn)
-        ++start[pedigree.depth(norn) + 1];
-    for (std::size_t depth = 1; depth < start.size(); ++depth)
-        start[depth] += start[depth - 1];
-    std::vector<std::uint32_t> order(pedigree.size());
-    for (std::uint32_t norn = 0; norn < pedigree.size(); ++norn)
-        order[start[pedigree.depth(norn)]++] = norn;
-    return order;
-}
-
 // The most norns open at once when the norns open in `order` and those whose
 // last child has the depth of the norn at hand close once that depth is
 // through: the slots InbreedingOfOpenNorns needs.
@@ -123,7 +107,10 @@ std::optional<std::vector<double>> InbreedingOfOpenNorns(const Pedigree& pedigre
 
     std::vector<double> inbreeding(count, 0.0);
     std::vector<std::uint32_t> slot(count, NoSlot);
-    const std::vector<std::uint32_t> order = ByDepth(pedigree);
+    // By depth: every norn after its parents, and a generation's parents
+    // closed soon after the next generation is through (a walk up the
+    // parents would keep the norns of many generations open at once).
+    const std::vector<std::uint32_t> order = pedigree.byDepth();
     const std::size_t slots = MostOpenAtOnce(pedigree, order, childrenToCome, lastChildDepth);
     if (slots > maxOpen)
         return std::nullopt;

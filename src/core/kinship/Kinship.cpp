@@ -30,19 +30,6 @@ double OwnVariance(const Pedigree& pedigree, const std::vector<double>& inbreedi
     return 0.5 - 0.25 * (motherF + fatherF);
 }
 
-// The norns by ascending depth, in table order within a depth.
-std::vector<std::uint32_t> NornsByDepth(const Pedigree& pedigree) {
-    std::vector<std::uint32_t> start(std::size_t{pedigree.greatestDepth()} + 2, 0);
-    for (std::uint32_t norn = 0; norn < pedigree.size(); ++norn)
-        ++start[pedigree.depth(norn) + 1];
-    for (std::size_t depth = 1; depth < start.size(); ++depth)
-        start[depth] += start[depth - 1];
-    std::vector<std::uint32_t> order(pedigree.size());
-    for (std::uint32_t norn = 0; norn < pedigree.size(); ++norn)
-        order[start[pedigree.depth(norn)]++] = norn;
-    return order;
-}
-
 } // namespace
 
 Kinship::Kinship(const std::vector<NornRecord>& NornTable, std::size_t maxOpenNorns)
@@ -69,7 +56,7 @@ void Kinship::inbreedingOverAncestors() {
     const std::size_t count = pedigree_.size();
     inbreeding_.assign(count, 0.0);
     ownVariance_.assign(count, 1.0);
-    const std::vector<std::uint32_t> order = NornsByDepth(pedigree_);
+    const std::vector<std::uint32_t> order = pedigree_.byDepth();
 
     // The couples of one depth, each once: full siblings, and every later
     // child of a pair, take the value worked out for the first.

@@ -74,4 +74,16 @@ Pedigree::Pedigree(const std::vector<NornRecord>& NornTable) {
     }
 }
 
+std::vector<std::uint32_t> Pedigree::byDepth() const {
+    std::vector<std::uint32_t> start(std::size_t{greatestDepth_} + 2, 0);
+    for (const std::uint32_t depth : depth_)
+        ++start[depth + 1];
+    for (std::size_t depth = 1; depth < start.size(); ++depth)
+        start[depth] += start[depth - 1];
+    std::vector<std::uint32_t> order(size());
+    for (std::uint32_t norn = 0; norn < size(); ++norn)
+        order[start[depth_[norn]]++] = norn;
+    return order;
+}
+
 } // namespace sippora

@@ -43,6 +43,10 @@ public:
     std::uint32_t depth(std::uint32_t norn) const { return depth_[norn]; }
     std::uint32_t greatestDepth() const { return greatestDepth_; }
 
+    // The norns by ascending depth, in table order within a depth: another
+    // order with every norn after its parents, a generation at a time.
+    std::vector<std::uint32_t> byDepth() const;
+
     // How many parent links were dropped to break cycles.
     std::size_t droppedLinks() const { return droppedLinks_; }
 
