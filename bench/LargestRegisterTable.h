@@ -6,8 +6,9 @@
 // executable.
 
 #include "core/data/FamilyLinking.h"
-#include "core/data/NornRecord.h"
+#include "core/data/NornData.h"
 #include "core/statistics/BredNornTable.h"
+#include "support/TextRecords.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -18,15 +19,15 @@ namespace sippora::bench {
 inline constexpr std::size_t LargestRegister = 65535;
 
 // As the register holds it: names and monikers only.
-inline const std::vector<NornRecord>& LargestRegisterTable() {
-    static const auto table = testing::breedRegisterTable(LargestRegister);
+inline const NornData& LargestRegisterTable() {
+    static const NornData table = testing::TableOf(testing::breedRegisterTable(LargestRegister));
     return table;
 }
 
 // After LinkParents and LevelSiblings.
-inline const std::vector<NornRecord>& LinkedLargestTable() {
-    static const auto table = [] {
-        auto linked = LargestRegisterTable();
+inline const NornData& LinkedLargestTable() {
+    static const NornData table = [] {
+        NornData linked = LargestRegisterTable();
         LinkParents(linked);
         LevelSiblings(linked);
         return linked;
@@ -35,9 +36,9 @@ inline const std::vector<NornRecord>& LinkedLargestTable() {
 }
 
 // The highest generation of a linked table; at least 1.
-inline std::int32_t HighestGeneration(const std::vector<NornRecord>& table) {
+inline std::int32_t HighestGeneration(const NornData& data) {
     std::int32_t highest = 1;
-    for (const NornRecord& norn : table) {
+    for (const NornRecord& norn : data.NornTable) {
         highest = std::max(highest, norn.Generation);
     }
     return highest;

@@ -47,12 +47,12 @@ constexpr int ExpandAllRowBound = 5000;
 
 struct World {
     Bytes Register;
-    std::vector<NornRecord> NornTable; // linked
-    std::string DeepName;              // of the last norn of the highest generation
+    NornData NornTable;   // linked
+    std::string DeepName; // of the last norn of the highest generation
 };
 
-std::vector<NornRecord> LoadTable(const Bytes& bytes) {
-    std::vector<NornRecord> table = ParseRegister(bytes).records();
+NornData LoadTable(const Bytes& bytes) {
+    NornData table = ParseRegisterTable(bytes);
     LinkParents(table);
     LevelSiblings(table);
     return table;
@@ -69,10 +69,10 @@ const World& WorldOf(const std::string& preset) {
         world.Register = sample::RegisterBytes(sample::MakePopulation(options));
         world.NornTable = LoadTable(world.Register);
         std::int32_t highest = 0;
-        for (const NornRecord& norn : world.NornTable) {
+        for (const NornRecord& norn : world.NornTable.NornTable) {
             if (norn.Generation >= highest) {
                 highest = norn.Generation;
-                world.DeepName = norn.Name;
+                world.DeepName = world.NornTable.text(norn.Name);
             }
         }
         it = worlds.emplace(preset, std::move(world)).first;
@@ -88,9 +88,9 @@ void Load(benchmark::State& state, const std::string& preset) {
     const World& world = WorldOf(preset);
     for (auto _ : state) {
         auto table = LoadTable(world.Register);
-        benchmark::DoNotOptimize(table.data());
+        benchmark::DoNotOptimize(table.NornTable.data());
     }
-    state.counters["norns"] = static_cast<double>(world.NornTable.size());
+    state.counters["norns"] = static_cast<double>(world.NornTable.NornTable.size());
 }
 
 // The rows ExpandAll opens, walked the same way on the core's tree.
@@ -166,15 +166,18 @@ void EnterTreePage(benchmark::State& state, const std::string& preset) {
 
 // Medium2000's first entries, as many as keep the literal tree within
 // `nodes` nodes (the shared tree counts them exactly).
-std::vector<NornRecord> MediumPrefix(std::uint64_t nodes) {
-    const auto& table = WorldOf("Medium2000").NornTable;
-    std::size_t count = table.size();
-    while (count > 0 &&
-           FamilyTree(std::vector<NornRecord>(table.begin(), table.begin() + count)).totalRows() >
-               nodes) {
+NornData MediumPrefix(std::uint64_t nodes) {
+    const auto& data = WorldOf("Medium2000").NornTable;
+    const auto prefix = [&](std::size_t count) {
+        NornData part = data;
+        part.NornTable.resize(count);
+        return part;
+    };
+    std::size_t count = data.NornTable.size();
+    while (count > 0 && FamilyTree(prefix(count)).totalRows() > nodes) {
         count = count > 25 ? count - 25 : 0;
     }
-    return {table.begin(), table.begin() + count};
+    return prefix(count);
 }
 
 void BuildShared(benchmark::State& state) {
@@ -186,7 +189,7 @@ void BuildShared(benchmark::State& state) {
         FamilyTree tree(table);
         rows = tree.totalRows();
     }
-    state.counters["norns"] = static_cast<double>(table.size());
+    state.counters["norns"] = static_cast<double>(table.NornTable.size());
     state.counters["rows"] = static_cast<double>(rows);
 }
 
@@ -195,11 +198,11 @@ void BuildLiteral(benchmark::State& state) {
     std::size_t nodes = 0;
     for (auto _ : state) {
         const double before = HeapMegabytes();
-        testing::ReferenceTree tree(table);
+        testing::ReferenceTree tree(testing::TextRecordsOf(table));
         state.counters["heap_MB"] = HeapMegabytes() - before;
         nodes = tree.nodeCount();
     }
-    state.counters["norns"] = static_cast<double>(table.size());
+    state.counters["norns"] = static_cast<double>(table.NornTable.size());
     state.counters["rows"] = static_cast<double>(nodes);
 }
 

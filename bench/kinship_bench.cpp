@@ -35,8 +35,8 @@ namespace {
 constexpr std::size_t ListedWays = 12;
 
 struct World {
-    std::vector<NornRecord> Marked; // read and album-marked, not linked
-    std::vector<NornRecord> Linked;
+    NornData Marked; // read and album-marked, not linked
+    NornData Linked;
     std::unique_ptr<Kinship> Kin;
     std::uint32_t Youngest = 0, SecondYoungest = 0; // living
 };
@@ -49,15 +49,15 @@ const World& worldOf(const std::string& preset) {
                                                    : sample::SampleOptions::Huge();
         const sample::Population population = sample::MakePopulation(options);
         World world;
-        world.Marked = ParseRegister(sample::RegisterBytes(population)).records();
+        world.Marked = ParseRegisterTable(sample::RegisterBytes(population));
         MarkAlbumNorns(ParseAlbum(sample::AlbumBytes(population)).Names, world.Marked);
         world.Linked = world.Marked;
         LinkParents(world.Linked);
         LevelSiblings(world.Linked);
-        world.Kin = std::make_unique<Kinship>(world.Linked);
+        world.Kin = std::make_unique<Kinship>(world.Linked.NornTable);
         std::vector<std::uint32_t> living;
-        for (std::uint32_t i = 0; i < world.Linked.size(); ++i)
-            if (IsLiving(world.Linked[i]))
+        for (std::uint32_t i = 0; i < world.Linked.NornTable.size(); ++i)
+            if (IsLiving(world.Linked, world.Linked.NornTable[i]))
                 living.push_back(i);
         world.Youngest = living.back();
         world.SecondYoungest = living[living.size() - 2];
@@ -70,12 +70,12 @@ void LinkingPasses(benchmark::State& state, const std::string& preset) {
     const World& world = worldOf(preset);
     for (auto _ : state) {
         state.PauseTiming();
-        std::vector<NornRecord> table = world.Marked;
+        NornData table = world.Marked;
         state.ResumeTiming();
         LinkParents(table);
         LevelSiblings(table);
         LinkGenerations(table);
-        benchmark::DoNotOptimize(table.data());
+        benchmark::DoNotOptimize(table.NornTable.data());
     }
 }
 
@@ -83,12 +83,12 @@ void InbreedingOfAll(benchmark::State& state, const std::string& preset) {
     const World& world = worldOf(preset);
     double meanF = 0.0;
     for (auto _ : state) {
-        const Kinship kinship(world.Linked);
+        const Kinship kinship(world.Linked.NornTable);
         benchmark::DoNotOptimize(kinship.inbreeding().data());
         meanF = 0.0;
         for (const double f : kinship.inbreeding())
             meanF += f;
-        meanF /= static_cast<double>(world.Linked.size());
+        meanF /= static_cast<double>(world.Linked.NornTable.size());
     }
     state.counters["mean_F_pct"] = 100.0 * meanF;
 }
@@ -96,7 +96,7 @@ void InbreedingOfAll(benchmark::State& state, const std::string& preset) {
 void PedigreeOnly(benchmark::State& state, const std::string& preset) {
     const World& world = worldOf(preset);
     for (auto _ : state) {
-        const Pedigree pedigree(world.Linked);
+        const Pedigree pedigree(world.Linked.NornTable);
         benchmark::DoNotOptimize(&pedigree);
     }
 }

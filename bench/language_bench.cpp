@@ -63,7 +63,7 @@ void SwitchOnTreePage(benchmark::State& state) {
             deepest = i;
         }
     }
-    form.ShowNorn(form.data().record(deepest).Name);
+    form.ShowNorn(std::string(form.data().text(form.data().record(deepest).Name)));
     bench::ControlOf<QAction>(form, "Stammbaum1")->trigger();
     Switches(state, form);
 }

@@ -80,7 +80,7 @@ void ClickName(benchmark::State& state) {
     const auto& table = w.form.data().NornTable;
     std::size_t next = 0;
     for (auto _ : state) {
-        w.form.ShowNorn(table[next].Name);
+        w.form.ShowNorn(std::string(w.form.data().text(table[next].Name)));
         w.form.repaint();
         next = (next + 7919) % table.size();
     }
@@ -97,7 +97,7 @@ void SwitchOrder(benchmark::State& state) {
 
 void Search(benchmark::State& state, bool hit) {
     Window& w = HugeWindow();
-    const std::string last = w.form.data().NornTable.back().Name;
+    const std::string last(w.form.data().text(w.form.data().NornTable.back().Name));
     const QString text = hit ? FromGameText(last) : QStringLiteral("no norn is called so");
     auto* edit = bench::ControlOf<QLineEdit>(w.form, "NornEdit");
     for (auto _ : state) {

@@ -10,11 +10,11 @@ namespace {
 
 using namespace sippora;
 
-std::vector<std::string> listEntries(const std::vector<NornRecord>& table) {
-    std::vector<std::string> entries;
-    entries.reserve(table.size());
-    for (const NornRecord& r : table) {
-        entries.push_back(r.Name);
+std::vector<std::string_view> listEntries(const NornData& data) {
+    std::vector<std::string_view> entries;
+    entries.reserve(data.NornTable.size());
+    for (const NornRecord& r : data.NornTable) {
+        entries.push_back(data.text(r.Name));
     }
     return entries;
 }

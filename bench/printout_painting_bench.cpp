@@ -39,9 +39,9 @@ void paintInto(benchmark::State& state, const PrintLayout& layout) {
 
 void BM_PaintListAndFamilies(benchmark::State& state) {
     const auto& table = bench::LinkedLargestTable();
-    std::vector<std::string> entries;
-    for (const NornRecord& norn : table) {
-        entries.push_back(norn.Name);
+    std::vector<std::string_view> entries;
+    for (const NornRecord& norn : table.NornTable) {
+        entries.push_back(table.text(norn.Name));
     }
     paintInto(state, PrintListAndFamilies(table, entries));
 }
@@ -52,13 +52,12 @@ BENCHMARK(BM_PaintListAndFamilies)->Unit(benchmark::kMillisecond)->Iterations(1)
 // page and the memory (bench/printing_memory.sh) can be compared across sizes.
 void BM_PaintListAndFamiliesStreamed(benchmark::State& state) {
     const auto& largest = bench::LinkedLargestTable();
-    const std::vector<NornRecord> table(
-        largest.begin(),
-        largest.begin() +
-            std::min<std::ptrdiff_t>(state.range(0), static_cast<std::ptrdiff_t>(largest.size())));
-    std::vector<std::string> entries;
-    for (const NornRecord& norn : table) {
-        entries.push_back(norn.Name);
+    NornData table = largest;
+    table.NornTable.resize(
+        std::min<std::size_t>(static_cast<std::size_t>(state.range(0)), largest.NornTable.size()));
+    std::vector<std::string_view> entries;
+    for (const NornRecord& norn : table.NornTable) {
+        entries.push_back(table.text(norn.Name));
     }
     QTemporaryDir folder;
     const QString file = folder.filePath("printout.pdf");
@@ -96,8 +95,8 @@ void BM_PaintStatistics(benchmark::State& state) {
     const auto& table = bench::LinkedLargestTable();
     const std::int32_t highest = bench::HighestGeneration(table);
     const auto statistics = ComputeStatistics(table, highest);
-    paintInto(state, LayoutStatistics(BuildStatisticsListing(
-                         statistics, static_cast<std::int32_t>(table.size()), highest, true, ',')));
+    paintInto(state, LayoutStatistics(BuildStatisticsListing(statistics, table.NornCount(), highest,
+                                                             true, ',')));
 }
 BENCHMARK(BM_PaintStatistics)->Unit(benchmark::kMillisecond);
 
@@ -107,8 +106,8 @@ void BM_DrawGenerationChart(benchmark::State& state) {
     QtStatisticsChart chart;
     chart.resize(400, 320);
     for (auto _ : state) {
-        chart.draw(*DrawStatistic(0, ComputeStatistics(table, highest),
-                                  static_cast<std::int32_t>(table.size()), highest, true));
+        chart.draw(
+            *DrawStatistic(0, ComputeStatistics(table, highest), table.NornCount(), highest, true));
     }
     state.counters["points"] = highest;
 }

@@ -65,14 +65,14 @@ BENCHMARK(BM_ParseRegisterScanned)->Arg(65535)->Unit(benchmark::kMillisecond);
 
 void BM_MarkAlbumNorns(benchmark::State& state) {
     const auto count = static_cast<std::size_t>(state.range(0));
-    const auto table = ParseRegister(largeRegister(count)).records();
+    const NornData table = ParseRegisterTable(largeRegister(count));
     const auto names = ParseAlbum(largeAlbum(count)).Names;
     for (auto _ : state) {
         state.PauseTiming();
         auto marked = table;
         state.ResumeTiming();
         MarkAlbumNorns(names, marked);
-        benchmark::DoNotOptimize(marked.data());
+        benchmark::DoNotOptimize(marked.NornTable.data());
     }
 }
 BENCHMARK(BM_MarkAlbumNorns)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);

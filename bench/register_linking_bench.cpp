@@ -1,6 +1,6 @@
 // The start-up's work on the largest register the game's 2-byte count allows
 // (65,535 norns, made by the sample generator), side by side:
-//   ReadRegisterBytes        the file's bytes to the table (ParseRegister)
+//   ReadRegisterBytes        the file's bytes to the table (ParseRegisterTable)
 //   ReadMarkAndLink          + the album marks + LinkParents, LevelSiblings and
 //                            one LinkGenerations (a refresh), indexed
 //   ReadMarkAndLinkPairwise  the same with the all-pairs loops that the tests
@@ -17,6 +17,7 @@
 #include "sample/GameFileBytes.h"
 #include "sample/Population.h"
 #include "sample/SampleOptions.h"
+#include "support/TextRecords.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
@@ -45,62 +46,69 @@ const World& hugeWorld() {
 void ReadRegisterBytes(benchmark::State& state) {
     const World& world = hugeWorld();
     for (auto _ : state) {
-        std::vector<NornRecord> table = ParseRegister(world.Register).records();
-        benchmark::DoNotOptimize(table.data());
+        NornData table = ParseRegisterTable(world.Register);
+        benchmark::DoNotOptimize(table.NornTable.data());
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * MostNorns));
 }
 
-using Pass = void (*)(std::vector<NornRecord>&);
+using Pass = void (*)(NornData&);
 
-void readMarkAndLink(benchmark::State& state, Pass linkParents, Pass levelSiblings,
-                     Pass linkGenerations) {
+void readMarkAndLink(benchmark::State& state, Pass linkAll) {
     const World& world = hugeWorld();
     for (auto _ : state) {
-        std::vector<NornRecord> table = ParseRegister(world.Register).records();
+        NornData table = ParseRegisterTable(world.Register);
         MarkAlbumNorns(ParseAlbum(world.Album).Names, table);
-        linkParents(table);
-        levelSiblings(table);
-        linkGenerations(table);
-        benchmark::DoNotOptimize(table.data());
+        linkAll(table);
+        benchmark::DoNotOptimize(table.NornTable.data());
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * MostNorns));
 }
 
 void ReadMarkAndLink(benchmark::State& state) {
-    readMarkAndLink(state, LinkParents, LevelSiblings, LinkGenerations);
+    readMarkAndLink(state, [](NornData& table) {
+        LinkParents(table);
+        LevelSiblings(table);
+        LinkGenerations(table);
+    });
 }
 
+// The all-pairs loops work on records written with their texts.
 void ReadMarkAndLinkPairwise(benchmark::State& state) {
-    readMarkAndLink(state, reference::LinkParents, reference::LevelSiblings,
-                    reference::LinkGenerations);
+    readMarkAndLink(state, [](NornData& table) {
+        std::vector<testing::TextRecord> records = testing::TextRecordsOf(table);
+        reference::LinkParents(records);
+        reference::LevelSiblings(records);
+        reference::LinkGenerations(records);
+        table = testing::TableOf(records);
+    });
 }
 
 void ReadAndMarkAlbum(benchmark::State& state) {
     const World& world = hugeWorld();
-    const std::vector<NornRecord> start = ParseRegister(world.Register).records();
+    const NornData start = ParseRegisterTable(world.Register);
     for (auto _ : state) {
         state.PauseTiming();
-        std::vector<NornRecord> table = start;
+        NornData table = start;
         state.ResumeTiming();
         MarkAlbumNorns(ParseAlbum(world.Album).Names, table);
-        benchmark::DoNotOptimize(table.data());
+        benchmark::DoNotOptimize(table.NornTable.data());
     }
 }
 
 // The passes alone on the generated register, to set against the read.
 void LinkingPassesOnly(benchmark::State& state) {
     const World& world = hugeWorld();
-    std::vector<NornRecord> start = ParseRegister(world.Register).records();
+    NornData start = ParseRegisterTable(world.Register);
     MarkAlbumNorns(ParseAlbum(world.Album).Names, start);
     for (auto _ : state) {
         state.PauseTiming();
-        std::vector<NornRecord> table = start;
+        NornData table = start;
         state.ResumeTiming();
         LinkParents(table);
         LevelSiblings(table);
         LinkGenerations(table);
-        benchmark::DoNotOptimize(table.data());
+        benchmark::DoNotOptimize(table.NornTable.data());
     }
 }
 
@@ -115,20 +123,20 @@ std::string hexMoniker(std::uint32_t value) {
 // Worst cases for the indexes: every norn with one moniker, its own and every
 // other's mother and father; every norn a sibling of every other, with an
 // unknown father and mother, under three names.
-std::vector<NornRecord> oneMonikerTable() {
-    std::vector<NornRecord> table(MostNorns);
+std::vector<testing::TextRecord> oneMonikerTable() {
+    std::vector<testing::TextRecord> table(MostNorns);
     for (std::size_t i = 0; i < table.size(); ++i) {
-        NornRecord& r = table[i];
+        testing::TextRecord& r = table[i];
         r.Name = "Norn" + std::to_string(i % 3);
         r.Moniker = r.MotherMoniker = r.FatherMoniker = "4e4f524e";
     }
     return table;
 }
 
-std::vector<NornRecord> oneFamilyTable() {
-    std::vector<NornRecord> table(MostNorns);
+std::vector<testing::TextRecord> oneFamilyTable() {
+    std::vector<testing::TextRecord> table(MostNorns);
     for (std::size_t i = 0; i < table.size(); ++i) {
-        NornRecord& r = table[i];
+        testing::TextRecord& r = table[i];
         r.Name = "Norn" + std::to_string(i % 3);
         r.Moniker = hexMoniker(static_cast<std::uint32_t>(i));
         r.MotherMoniker = "316d756d";
@@ -149,14 +157,14 @@ std::uint64_t unmix(std::uint64_t h) {
     return h ^ (h >> 33);
 }
 
-std::vector<NornRecord> craftedMonikerTable() {
-    std::vector<NornRecord> table(MostNorns);
+std::vector<testing::TextRecord> craftedMonikerTable() {
+    std::vector<testing::TextRecord> table(MostNorns);
     for (std::size_t i = 0; i < table.size(); ++i) {
         const std::uint64_t word = unmix(std::uint64_t(i + 1) << 20) ^ 8;
         std::string moniker(8, '\0');
         for (std::size_t b = 0; b < 8; ++b)
             moniker[b] = static_cast<char>(word >> (8 * b));
-        NornRecord& r = table[i];
+        testing::TextRecord& r = table[i];
         r.Name = "Norn";
         r.Moniker = moniker;
         r.MotherMoniker = table[i / 2].Moniker;
@@ -165,13 +173,14 @@ std::vector<NornRecord> craftedMonikerTable() {
     return table;
 }
 
-void runPass(benchmark::State& state, const std::vector<NornRecord>& start, Pass pass) {
+void runPass(benchmark::State& state, const std::vector<testing::TextRecord>& records, Pass pass) {
+    const NornData start = testing::TableOf(records);
     for (auto _ : state) {
         state.PauseTiming();
-        std::vector<NornRecord> table = start;
+        NornData table = start;
         state.ResumeTiming();
         pass(table);
-        benchmark::DoNotOptimize(table.data());
+        benchmark::DoNotOptimize(table.NornTable.data());
     }
 }
 

@@ -20,7 +20,7 @@ void BM_LinkParentsAndLevelSiblings(benchmark::State& state) {
         state.ResumeTiming();
         LinkParents(table);
         LevelSiblings(table);
-        benchmark::DoNotOptimize(table.data());
+        benchmark::DoNotOptimize(table.NornTable.data());
     }
 }
 BENCHMARK(BM_LinkParentsAndLevelSiblings)->Unit(benchmark::kMillisecond);
@@ -40,8 +40,8 @@ void BM_StatisticsFile(benchmark::State& state) {
     const auto& table = bench::LinkedLargestTable();
     const std::int32_t max = bench::HighestGeneration(table);
     for (auto _ : state) {
-        const auto listing = BuildStatisticsListing(
-            ComputeStatistics(table, max), static_cast<std::int32_t>(table.size()), max, true, ',');
+        const auto listing = BuildStatisticsListing(ComputeStatistics(table, max),
+                                                    table.NornCount(), max, true, ',');
         benchmark::DoNotOptimize(StatisticsFileBytes(listing));
     }
 }

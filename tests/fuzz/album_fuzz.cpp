@@ -7,17 +7,17 @@ using namespace sippora;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const AlbumNames album = ParseAlbum(std::span<const std::uint8_t>(data, size));
-    std::vector<NornRecord> table;
+    NornData table;
     for (std::size_t i = 0; i < album.Names.size() && i < 64; ++i) {
         if (album.Names[i].size() > NameLength)
             std::abort();
         NornRecord record;
-        record.Name = album.Names[album.Names.size() - 1 - i];
-        table.push_back(record);
+        record.Name = table.Texts.add(album.Names[album.Names.size() - 1 - i]);
+        table.NornTable.push_back(record);
     }
     MarkAlbumNorns(album.Names, table);
-    for (const NornRecord& record : table)
-        if (record.Name.size() > NameLength)
+    for (const NornRecord& record : table.NornTable)
+        if (table.text(record.Name).size() > NameLength)
             std::abort();
     return 0;
 }

@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ParsedRegister before = ParseRegister(file);
     const std::string child =
         !before.Entries.empty()
-            ? before.Entries[(data[0] >> 2) % before.Entries.size()].Record.Moniker
+            ? std::string(before.Entries[(data[0] >> 2) % before.Entries.size()].Record.Moniker)
             : std::string("42434b31");
     FakeGameFiles files;
     const std::string path = exported ? Folder + "Norn.exp" : Folder + "The Register";
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (read.Layout != before.Layout || read.Entries.size() != before.Entries.size())
             std::abort();
         for (std::size_t i = 0; i < read.Entries.size(); ++i) {
-            NornRecord was = before.Entries[i].Record, is = read.Entries[i].Record;
+            EntryTexts was = before.Entries[i].Record, is = read.Entries[i].Record;
             was.MotherMoniker = is.MotherMoniker = was.FatherMoniker = is.FatherMoniker = {};
             if (was != is)
                 std::abort();

@@ -2,8 +2,9 @@
 // and the linking passes on what it reads, checked against the literal
 // all-pairs loops.
 #include "core/data/FamilyLinking.h"
-#include "core/data/RegisterParser.h"
 #include "core/data/ReferenceLinking.h"
+#include "core/data/RegisterParser.h"
+#include "support/TextRecords.h"
 
 #include <cstdlib>
 
@@ -22,17 +23,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (read.Layout == RegisterLayout::Game && read.Truncation)
         std::abort();
 
-    std::vector<NornRecord> table = read.records();
-    if (table.size() > 300) // the reference loops are quadratic
+    NornData table = ParseRegisterTable(bytes);
+    if (table.NornTable.size() > 300) // the reference loops are quadratic
         return 0;
-    std::vector<NornRecord> reference = table;
+    std::vector<testing::TextRecord> reference = testing::TextRecordsOf(table);
     LinkParents(table);
     LevelSiblings(table);
     LinkGenerations(table);
     reference::LinkParents(reference);
     reference::LevelSiblings(reference);
     reference::LinkGenerations(reference);
-    if (table != reference)
+    if (testing::TextRecordsOf(table) != reference)
         std::abort();
     return 0;
 }

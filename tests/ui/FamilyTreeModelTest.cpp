@@ -21,8 +21,8 @@ using testing::Norn;
 
 // testing::CoupleLineage, so that generation g stands 2^(g-1) times in the
 // tree, plus one orphan.
-std::vector<NornRecord> CoupleLineage(int generations) {
-    std::vector<NornRecord> table = testing::CoupleLineage(generations);
+std::vector<testing::TextRecord> CoupleLineage(int generations) {
+    std::vector<testing::TextRecord> table = testing::CoupleLineage(generations);
     table.push_back(Norn("Waise", 2));
     return table;
 }
@@ -72,11 +72,16 @@ private slots:
         view_.reset();
     }
 
+    // The tree of the table, which the test keeps as the window keeps its own.
+    void build(const std::vector<testing::TextRecord>& table) {
+        table_ = testing::TableOf(table);
+        controller_->BuildFamilyTree(table_);
+    }
+
     void rowsFollowTheSharedTreeAndShowWindows1252Names() {
         QVERIFY(!controller_->hasNodes());
         QCOMPARE(controller_->model()->rowCount(), 0);
-        controller_->BuildFamilyTree(
-            {Norn("J\xFCrgen", 1), Norn("Kid", 2, "J\xFCrgen"), Norn("Kid2", 3, "Kid", "Kid")});
+        build({Norn("J\xFCrgen", 1), Norn("Kid", 2, "J\xFCrgen"), Norn("Kid2", 3, "Kid", "Kid")});
         QVERIFY(controller_->hasNodes());
         auto* model = controller_->model();
         QCOMPARE(model->rowCount(), 2);
@@ -94,7 +99,7 @@ private slots:
     }
 
     void expandAllOpensTheTopWithinTheBound() {
-        controller_->BuildFamilyTree(CoupleLineage(99));
+        build(CoupleLineage(99));
         controller_->ExpandAll();
         const int rows = LaidOutRows(*view_);
         QVERIFY2(rows <= FamilyTreeController::ExpandAllRowBound,
@@ -116,7 +121,7 @@ private slots:
     }
 
     void expandAllReopensACollapsedNode() {
-        controller_->BuildFamilyTree(CoupleLineage(4));
+        build(CoupleLineage(4));
         controller_->ExpandAll();
         const QModelIndex unknown = controller_->model()->index(2, 0);
         QVERIFY(view_->isExpanded(unknown));
@@ -128,7 +133,7 @@ private slots:
     }
 
     void selectTreeNodeFindsADeepNodePastTheBound() {
-        controller_->BuildFamilyTree(CoupleLineage(99));
+        build(CoupleLineage(99));
         QWidget page;
         view_->setParent(&page);
         const auto giveBack = qScopeGuard([this] { view_->setParent(nullptr); });
@@ -155,7 +160,7 @@ private slots:
     }
 
     void selectTreeNodeWithoutMatchChangesNothing() {
-        controller_->BuildFamilyTree(CoupleLineage(3));
+        build(CoupleLineage(3));
         QVERIFY(controller_->SelectTreeNode(std::string_view("F2")));
         const QModelIndex before = view_->currentIndex();
         QSignalSpy expanded(view_.get(), &QTreeView::expanded);
@@ -167,7 +172,7 @@ private slots:
     }
 
     void languageSwitchRetextsShownAndUnshownRows() {
-        controller_->BuildFamilyTree(
+        build(
             {Norn("Muttermal", 1), Norn("Vaterland", 2, "Muttermal"), Norn("Kid", 3, "Vaterland")});
         auto* model = controller_->model();
         const QModelIndex unknown = model->index(1, 0);
@@ -192,15 +197,15 @@ private slots:
 
         // A rebuild writes German suffixes, whatever the language was.
         controller_->switchLanguage(TreeLanguage::English);
-        controller_->BuildFamilyTree({Norn("Kid", 2, "Ma")});
+        build({Norn("Kid", 2, "Ma")});
         QCOMPARE(Text(model->index(0, 0, model->index(0, 0))), QStringLiteral("Kid (Vater?)"));
     }
 
     void rebuildKeepsTheViewWorking() {
-        controller_->BuildFamilyTree(CoupleLineage(5));
+        build(CoupleLineage(5));
         controller_->enterTreePage(std::string("M5"));
         QVERIFY(controller_->selectedNodeText().has_value());
-        controller_->BuildFamilyTree(CoupleLineage(3));
+        build(CoupleLineage(3));
         QVERIFY(!controller_->selectedNodeText().has_value());
         QVERIFY(!view_->isExpanded(controller_->model()->index(0, 0)));
         controller_->enterTreePage(std::nullopt);
@@ -210,6 +215,7 @@ private slots:
     }
 
 private:
+    NornData table_;
     std::unique_ptr<QTreeView> view_;
     std::unique_ptr<FamilyTreeController> controller_;
     std::unique_ptr<QAbstractItemModelTester> tester_;

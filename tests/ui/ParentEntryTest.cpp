@@ -9,6 +9,7 @@
 #include "platform/GameInstallation.h"
 #include "platform/registry/WineRegistry.h"
 #include "platform/support/TempWinePrefix.h"
+#include "support/TextRecords.h"
 #include "support/RecordingHelp.h"
 #include "support/RecordingSound.h"
 #include "support/TestDialogs.h"
@@ -263,8 +264,8 @@ public:
 
 QStringList Entries(const NameListBox* list) {
     QStringList out;
-    for (const std::string& name : list->names().names()) {
-        out << QString::fromStdString(name);
+    for (const std::string_view name : list->names().names()) {
+        out << QString::fromStdString(std::string(name));
     }
     return out;
 }
@@ -565,7 +566,7 @@ void ParentEntryTest::entry() {
     }
     window.dialogs.questionAnswers.push_back(certificate);
 
-    const std::vector<NornRecord> tableBefore = form.data().NornTable;
+    const std::vector<testing::TextRecord> tableBefore = testing::TextRecordsOf(form.data());
     const QStringList mumsBefore = Entries(ui.MumList);
     const QStringList dadsBefore = Entries(ui.DadList);
     std::map<QString, QByteArray> expectedFiles = installation.snapshot();
@@ -600,17 +601,17 @@ void ParentEntryTest::entry() {
 
     // The table: both norns named Kid (records 0 and 3) take the parent,
     // name and moniker; nothing else changes.
-    std::vector<NornRecord> expectedTable = tableBefore;
+    std::vector<testing::TextRecord> expectedTable = tableBefore;
     if (asked) {
         const Norn* named = Named(parent.toStdString());
         QVERIFY(named != nullptr);
         for (const std::size_t kid : {std::size_t{0}, std::size_t{3}}) {
-            NornRecord& record = expectedTable[kid];
+            testing::TextRecord& record = expectedTable[kid];
             (isMother ? record.MotherName : record.FatherName) = named->Name;
             (isMother ? record.MotherMoniker : record.FatherMoniker) = named->Moniker;
         }
     }
-    QVERIFY(form.data().NornTable == expectedTable);
+    QVERIFY(testing::TextRecordsOf(form.data()) == expectedTable);
     QCOMPARE(Entries(ui.MumList), asked && isMother ? QStringList{parent} : mumsBefore);
     QCOMPARE(Entries(ui.DadList), asked && !isMother ? QStringList{parent} : dadsBefore);
 
@@ -768,7 +769,7 @@ void ParentEntryTest::treeFirstReadAfterTheEntryShowsTheOldParents() {
     window.dialogs.textAnswers = {QStringLiteral("zoe")};
     window.dialogs.questionAnswers = {false};
     ui.Mutter2->trigger();
-    QCOMPARE(form.data().record(1).MotherName, std::string("Zoe"));
+    QCOMPARE(std::string(form.data().text(form.data().record(1).MotherName)), std::string("Zoe"));
 
     ui.Stammbaum1->trigger();
     const QAbstractItemModel* tree = ui.TreeView1->model();

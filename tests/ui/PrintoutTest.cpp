@@ -83,9 +83,13 @@ QString PdfFonts(const QString& pdf) {
 std::vector<std::string> Names(const NornData& data) {
     std::vector<std::string> names;
     for (const NornRecord& norn : data.NornTable) {
-        names.push_back(norn.Name);
+        names.emplace_back(data.text(norn.Name));
     }
     return names;
+}
+
+std::vector<std::string_view> Views(const std::vector<std::string>& entries) {
+    return {entries.begin(), entries.end()};
 }
 
 struct CommandsUnderTest {
@@ -98,10 +102,11 @@ struct CommandsUnderTest {
     testing::TestDialogs dialogs;
     PdfPrinterAccess printers;
     LayoutPrinter printer{printers, dialogs};
-    NornPrintCommands commands{nullptr,
-                               dialogs,
-                               printer,
-                               {data, [this] { return listEntries; }, [this] { return isGerman; }}};
+    NornPrintCommands commands{
+        nullptr,
+        dialogs,
+        printer,
+        {data, [this] { return Views(listEntries); }, [this] { return isGerman; }}};
 };
 
 } // namespace
@@ -152,7 +157,7 @@ void PrintoutTest::statisticsPageOnPaper() {
 
     const std::vector<PdfPage> paper = ReadPdfWords(pdf);
     const PrintLayout layout = LayoutStatistics(BuildStatisticsListing(
-        ComputeStatistics(data.NornTable, data.MaxGeneration, Kinship(data.NornTable).inbreeding()),
+        ComputeStatistics(data, data.MaxGeneration, Kinship(data.NornTable).inbreeding()),
         data.NornCount(), data.MaxGeneration, true, LocaleDecimalSeparator()));
     const PaperCheck check{printers.marginsMm};
     check.compare(paper, layout);
@@ -185,7 +190,7 @@ void PrintoutTest::listPagesOnPaper() {
     QVERIFY(t.dialogs.texts("error").isEmpty());
 
     const std::vector<PdfPage> paper = ReadPdfWords(pdf);
-    const PrintLayout layout = PrintNornList(200, entries);
+    const PrintLayout layout = PrintNornList(200, Views(entries));
     QCOMPARE(layout.size(), std::size_t(2));
     const PaperCheck check{t.printers.marginsMm};
     check.compare(paper, layout);
@@ -213,7 +218,7 @@ void PrintoutTest::familiesOnPaper() {
     t.dialogs.questionAnswers = {true};
     t.commands.Beides1Click();
     const PaperCheck check{t.printers.marginsMm};
-    check.compare(ReadPdfWords(pdf), PrintListAndFamilies(t.data.NornTable, t.listEntries));
+    check.compare(ReadPdfWords(pdf), PrintListAndFamilies(t.data, Views(t.listEntries)));
 }
 
 void PrintoutTest::commandsAskFirst_data() {
@@ -289,7 +294,7 @@ void PrintoutTest::longJobShowsProgressAndCancels() {
     t.printers.outputFiles = {pdf};
     t.dialogs.questionAnswers = {true};
     t.commands.Familien1Click();
-    const std::size_t pages = PrintNornFamilies(t.data.NornTable).size();
+    const std::size_t pages = PrintNornFamilies(t.data).size();
     QVERIFY(pages > 3);
     QCOMPARE(ReadPdfWords(pdf).size(), pages);
     QCOMPARE(t.dialogs.progressCancelTexts, QStringList{"Abbrechen"});

@@ -163,7 +163,7 @@ void StatisticsChartTest::anotherStatisticReplacesAllPoints() {
     // The table changes (the first mother now has a child by a second
     // father): a drawing before the window tells the page keeps the counts
     // it made, the one after counts afresh, in English now.
-    t.data.NornTable.push_back(StatisticsNorn("Zweitkind", "Z", 2, "M1", "X"));
+    AddNorn(t.data, StatisticsNorn("Zweitkind", "Z", 2, "M1", "X"));
     LinkAsRead(t.data);
     t.page.Combo->setCurrentIndex(3);
     emit t.page.Combo->activated(3);
@@ -190,7 +190,7 @@ void StatisticsChartTest::noSelectionLeavesTheChartAlone() {
     // what it showed, though a drawing now would count another generation.
     t.page.EnterPage();
     const StatisticChart before = t.shown();
-    t.data.NornTable.push_back(StatisticsNorn("Enkel", "ENK1", 3, "KID1", "KID2"));
+    AddNorn(t.data, StatisticsNorn("Enkel", "ENK1", 3, "KID1", "KID2"));
     LinkAsRead(t.data);
     QTest::keyClicks(t.page.Combo->lineEdit(), "x");
     QCOMPARE(t.page.selectedStatistic(), -1);

@@ -102,7 +102,7 @@ void StatisticsOutputTest::writesTheListingInWindows1252() {
     QCOMPARE(bytes.count('\n'), 35);
     QVERIFY(bytes.endsWith(" Norns)\r\n"));
     // Written from the listing as it stands, nothing added.
-    const NornStatistics counts = ComputeStatistics(t.data.NornTable, t.data.MaxGeneration);
+    const NornStatistics counts = ComputeStatistics(t.data, t.data.MaxGeneration);
     const std::string expected = StatisticsFileBytes(
         BuildStatisticsListing(counts, 4, 2, isGerman, locale == QLocale::German ? ',' : '.'));
     QCOMPARE(bytes, QByteArray::fromStdString(expected));

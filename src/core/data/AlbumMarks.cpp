@@ -2,7 +2,7 @@
 
 #include "core/data/GameFiles.h"
 #include "core/data/RegisterTextReader.h"
-#include "core/text/TextIdTable.h"
+#include "core/text/TextTable.h"
 
 #include <algorithm>
 #include <numeric>
@@ -59,42 +59,34 @@ AlbumNames ParseCountByte(std::span<const std::uint8_t> bytes) {
     return album;
 }
 
-constexpr std::uint32_t None = TextIdTable::NoId;
+constexpr std::uint32_t None = TextTable::NoId;
 
-// The album's distinct names, numbered from 0 in the order they first occur.
-// The table keeps views into the album's entries, which stay unchanged while
-// the table's names do not.
+// The album's names as numbers of the table's texts, and which numbers the
+// album lists. Listed names are added to the table before any mark, so a
+// name a mark makes that the album lists has one of these numbers.
 class ListedNames {
 public:
-    explicit ListedNames(std::size_t entries) : ids_(entries) {}
-
-    // Each entry's number, a new one for a name not seen before.
-    std::vector<std::uint32_t> addAll(const std::vector<std::string>& names) {
-        std::vector<std::uint32_t> ids(names.size());
-        ids_.sweep(
-            names.size(), [&](std::size_t i) -> std::string_view { return names[i]; },
-            [&](std::size_t i, std::string_view text, const TextIdTable::Key& key) {
-                const std::size_t known = ids_.size();
-                ids[i] = ids_.add(text, key);
-                if (ids_.size() != known)
-                    marksCanMatch_ = marksCanMatch_ || text.ends_with(AlbumMark);
-            });
-        return ids;
+    ListedNames(const std::vector<std::string>& names, TextTable& texts) {
+        entryIds_.reserve(names.size());
+        for (const std::string& name : names) {
+            entryIds_.push_back(texts.add(name));
+            marksCanMatch_ = marksCanMatch_ || std::string_view(name).ends_with(AlbumMark);
+        }
+        listed_.assign(texts.size(), 0);
+        for (const TextId id : entryIds_)
+            listed_[id] = 1;
     }
 
-    // Calls visit(record, number) for each record in table order, with its
-    // Name's number or None where the album does not list it.
-    template <typename Visit> void findAll(std::vector<NornRecord>& table, Visit visit) const {
-        ids_.sweep(
-            table.size(), [&](std::size_t i) -> std::string_view { return table[i].Name; },
-            [&](std::size_t i, std::string_view text, const TextIdTable::Key& key) {
-                visit(table[i], ids_.find(text, key));
-            });
+    // Each entry's number, in file order.
+    const std::vector<TextId>& entryIds() const { return entryIds_; }
+
+    // The number of a listed name, or None.
+    TextId listedOrNone(TextId name) const {
+        return name < listed_.size() && listed_[name] ? name : None;
     }
 
-    std::uint32_t find(std::string_view text) const { return ids_.find(text); }
-
-    std::size_t size() const { return ids_.size(); }
+    // Listed names are numbered below this.
+    std::size_t size() const { return listed_.size(); }
 
     // Whether a marked record can match a later entry and change again: only
     // through a listed name ending in the mark. (Marking also makes names of
@@ -103,33 +95,37 @@ public:
     bool marksCanMatch() const { return marksCanMatch_; }
 
 private:
-    TextIdTable ids_;
+    std::vector<TextId> entryIds_;
+    std::vector<char> listed_;
     bool marksCanMatch_ = false;
 };
 
 // Name + AlbumMark cut to NameLength: false for a name of exactly that
 // length, the only one it leaves as it was.
-bool AddMark(std::string& name) {
-    if (name.size() == NameLength)
+bool AddMark(TextId& name, TextTable& texts) {
+    const std::string_view text = texts.text(name);
+    if (text.size() == NameLength)
         return false;
-    name.append(AlbumMark);
-    if (name.size() > NameLength)
-        name.resize(NameLength);
+    std::string marked(text);
+    marked.append(AlbumMark);
+    if (marked.size() > NameLength)
+        marked.resize(NameLength);
+    name = texts.add(marked);
     return true;
 }
 
 // When no marked record can change again, the entries' order does not
 // matter: a name listed n times marks the first n records of that name, in
 // one sweep in table order.
-void MarkFirstOfEachName(const std::vector<std::uint32_t>& entryIds, const ListedNames& listed,
-                         std::vector<NornRecord>& table) {
+void MarkFirstOfEachName(const ListedNames& listed, NornData& data) {
     std::vector<std::uint32_t> left(listed.size(), 0);
-    for (const std::uint32_t id : entryIds)
+    for (const TextId id : listed.entryIds())
         ++left[id];
-    listed.findAll(table, [&](NornRecord& record, std::uint32_t id) {
-        if (id != None && left[id] > 0 && AddMark(record.Name))
+    for (NornRecord& record : data.NornTable) {
+        const TextId id = listed.listedOrNone(record.Name);
+        if (id != None && left[id] > 0 && AddMark(record.Name, data.Texts))
             --left[id];
-    });
+    }
 }
 
 // Entry by entry: the records of each listed name in table order, and an
@@ -137,14 +133,11 @@ void MarkFirstOfEachName(const std::vector<std::uint32_t>& entryIds, const Liste
 // whose new Name is listed too joins that name's records, where a later
 // entry can still find it; those few are kept apart, as (name number,
 // record) in order.
-void MarkInEntryOrder(const std::vector<std::uint32_t>& entryIds, const ListedNames& listed,
-                      std::vector<NornRecord>& table) {
-    std::vector<std::uint32_t> recordIds;
-    recordIds.reserve(table.size());
-    listed.findAll(table, [&](NornRecord&, std::uint32_t id) { recordIds.push_back(id); });
+void MarkInEntryOrder(const ListedNames& listed, NornData& data) {
+    std::vector<NornRecord>& table = data.NornTable;
     std::vector<std::uint32_t> groupEnd(listed.size(), 0);
-    for (const std::uint32_t id : recordIds) {
-        if (id != None)
+    for (const NornRecord& record : table) {
+        if (const TextId id = listed.listedOrNone(record.Name); id != None)
             ++groupEnd[id];
     }
     std::partial_sum(groupEnd.begin(), groupEnd.end(), groupEnd.begin());
@@ -152,24 +145,24 @@ void MarkInEntryOrder(const std::vector<std::uint32_t>& entryIds, const ListedNa
     std::vector<std::uint32_t> next = groupEnd;
     std::vector<std::uint32_t> members(groupEnd.back());
     for (std::size_t i = table.size(); i-- > 0;) {
-        if (recordIds[i] != None)
-            members[--next[recordIds[i]]] = static_cast<std::uint32_t>(i);
+        if (const TextId id = listed.listedOrNone(table[i].Name); id != None)
+            members[--next[id]] = static_cast<std::uint32_t>(i);
     }
 
     std::set<std::pair<std::uint32_t, std::uint32_t>> joined;
-    for (const std::uint32_t id : entryIds) {
+    for (const TextId id : listed.entryIds()) {
         const std::uint32_t fromGroup = next[id] < groupEnd[id] ? members[next[id]] : None;
         const auto join = joined.lower_bound({id, 0});
         const bool takeJoined =
             join != joined.end() && join->first == id && join->second < fromGroup;
         const std::uint32_t index = takeJoined ? join->second : fromGroup;
-        if (index == None || !AddMark(table[index].Name))
+        if (index == None || !AddMark(table[index].Name, data.Texts))
             continue;
         if (takeJoined)
             joined.erase(join);
         else
             ++next[id];
-        if (const std::uint32_t joins = listed.find(table[index].Name); joins != None)
+        if (const TextId joins = listed.listedOrNone(table[index].Name); joins != None)
             joined.emplace(joins, index);
     }
 }
@@ -184,25 +177,24 @@ AlbumNames ParseAlbum(std::span<const std::uint8_t> bytes) {
     return ParseCountByte(bytes);
 }
 
-void MarkAlbumNorns(const std::vector<std::string>& names, std::vector<NornRecord>& NornTable) {
-    if (names.empty() || NornTable.empty())
+void MarkAlbumNorns(const std::vector<std::string>& names, NornData& data) {
+    if (names.empty() || data.NornTable.empty())
         return;
     // Each entry would walk the table for its first match. Instead the
-    // album's distinct names are numbered, and each record looks its Name up
-    // once, in table order.
-    ListedNames listed(names.size());
-    const std::vector<std::uint32_t> entryIds = listed.addAll(names);
+    // album's names are looked up once among the table's texts, and each
+    // record's Name number is checked once, in table order.
+    const ListedNames listed(names, data.Texts);
     if (listed.marksCanMatch())
-        MarkInEntryOrder(entryIds, listed, NornTable);
+        MarkInEntryOrder(listed, data);
     else
-        MarkFirstOfEachName(entryIds, listed, NornTable);
+        MarkFirstOfEachName(listed, data);
 }
 
 void MarkAlbumNorns(GameFiles& files, NornData& data) {
     const auto bytes = files.ReadFile(data.MainDirectory + "Album");
     if (!bytes)
         return;
-    MarkAlbumNorns(ParseAlbum(*bytes).Names, data.NornTable);
+    MarkAlbumNorns(ParseAlbum(*bytes).Names, data);
 }
 
 std::string_view NameWithoutAlbumMark(std::string_view name) {

@@ -43,7 +43,7 @@ AlbumNames ParseAlbum(std::span<const std::uint8_t> bytes);
 // Marks, for each name in turn, the first record in table order whose Name
 // equals it at that moment (marked names included), cutting the result to
 // NameLength. So a name listed twice marks the first two norns of that name.
-void MarkAlbumNorns(const std::vector<std::string>& names, std::vector<NornRecord>& NornTable);
+void MarkAlbumNorns(const std::vector<std::string>& names, NornData& data);
 
 // Reads data.MainDirectory + "Album" and marks the norns it lists. A missing,
 // unreadable or empty file changes nothing and is not reported.

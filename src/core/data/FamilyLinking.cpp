@@ -1,12 +1,9 @@
 #include "core/data/FamilyLinking.h"
 
-#include "core/text/TextIdTable.h"
-
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <string_view>
 
@@ -54,63 +51,54 @@ std::int32_t ToGeneration(Value value) {
         std::min<Value>(value, std::numeric_limits<std::int32_t>::max()));
 }
 
-// How many records ahead the loops ask for the slots they will look up.
-constexpr std::size_t PrefetchDistance = 16;
+// The monikers the records carry (the parents' and, with `own`, their
+// own), numbered from 0 in the order met: the arrays of the passes are
+// indexed by these numbers, not by the numbers of all the table's texts
+// (most of which are names and the details' texts).
+struct MonikerNumbers {
+    MonikerNumbers(const NornData& data, bool own) : OfText(data.Texts.size(), NoIndex) {
+        const auto number = [&](TextId moniker) {
+            if (OfText[moniker] == NoIndex)
+                OfText[moniker] = static_cast<std::uint32_t>(Count++);
+        };
+        for (const NornRecord& record : data.NornTable) {
+            if (own)
+                number(record.Moniker);
+            number(record.MotherMoniker);
+            number(record.FatherMoniker);
+        }
+    }
 
-// What the link passes take from the records, in one sweep: the numbers of
-// the own, mother's and father's monikers (one numbering, so a parent moniker
-// that no record carries simply has no record) and the Generation.
-struct LinkInput {
-    std::vector<std::uint32_t> Own, Mother, Father;
-    std::vector<Value> Start;
-    std::size_t Distinct = 0;
+    std::uint32_t operator[](TextId moniker) const { return OfText[moniker]; }
+
+    std::vector<std::uint32_t> OfText;
+    std::size_t Count = 0;
 };
 
-LinkInput ReadLinkInput(const std::vector<NornRecord>& table) {
-    const std::size_t count = table.size();
-    LinkInput input;
-    input.Own.resize(count);
-    input.Mother.resize(count);
-    input.Father.resize(count);
-    input.Start.resize(count);
-    TextIdTable ids(count + 16);
-    // Each record's three monikers in turn, each hashed once.
-    const std::array<std::string NornRecord::*, 3> fields = {
-        &NornRecord::Moniker, &NornRecord::MotherMoniker, &NornRecord::FatherMoniker};
-    const std::array<std::vector<std::uint32_t>*, 3> columns = {&input.Own, &input.Mother,
-                                                                &input.Father};
-    ids.sweep(
-        3 * count,
-        [&](std::size_t at) -> std::string_view { return table[at / 3].*fields[at % 3]; },
-        [&](std::size_t at, std::string_view text, const TextIdTable::Key& key) {
-            (*columns[at % 3])[at / 3] = ids.add(text, key);
-        });
-    for (std::size_t i = 0; i < count; ++i)
-        input.Start[i] = table[i].Generation;
-    input.Distinct = ids.size();
-    return input;
-}
-
 // What the link passes write back: the Generation of each record, and per
-// moniker whether some record names it as mother or father.
+// moniker (numbered as the table's texts) whether some record names it as
+// mother or father.
 struct LinkResult {
     std::vector<Value> Generation;
     std::vector<char> NamedAsMother, NamedAsFather;
 };
 
-LinkResult RaiseFromParents(const LinkInput& in) {
-    const std::size_t count = in.Own.size();
-    std::vector<Value> bestAfterTurn(in.Distinct, NoValue); // max T' so far
-    std::vector<Value> bestAtTurn(in.Distinct, NoValue);    // max T of all
+LinkResult RaiseFromParents(const std::vector<NornRecord>& table, const MonikerNumbers& number) {
+    const std::size_t count = table.size();
+    const std::size_t distinct = number.Count;
+    std::vector<Value> bestAfterTurn(distinct, NoValue); // max T' so far
+    std::vector<Value> bestAtTurn(distinct, NoValue);    // max T of all
     LinkResult out;
     out.Generation.resize(count);
-    out.NamedAsMother.assign(in.Distinct, 0);
-    out.NamedAsFather.assign(in.Distinct, 0);
+    out.NamedAsMother.assign(distinct, 0);
+    out.NamedAsFather.assign(distinct, 0);
 
     for (std::size_t i = 0; i < count; ++i) {
-        const std::uint32_t own = in.Own[i], mother = in.Mother[i], father = in.Father[i];
-        const Value atTurn =
-            std::max({in.Start[i], bestAfterTurn[mother] + 1, bestAfterTurn[father] + 1});
+        const NornRecord& record = table[i];
+        const std::uint32_t own = number[record.Moniker], mother = number[record.MotherMoniker],
+                            father = number[record.FatherMoniker];
+        const Value atTurn = std::max(
+            {Value{record.Generation}, bestAfterTurn[mother] + 1, bestAfterTurn[father] + 1});
         const Value selfLinks = (mother == own) + (father == own);
         out.Generation[i] = atTurn + selfLinks;
         bestAfterTurn[own] = std::max(bestAfterTurn[own], atTurn + selfLinks);
@@ -119,54 +107,43 @@ LinkResult RaiseFromParents(const LinkInput& in) {
         out.NamedAsFather[father] = 1;
     }
     for (std::size_t i = 0; i < count; ++i)
-        out.Generation[i] = std::max(
-            {out.Generation[i], bestAtTurn[in.Mother[i]] + 1, bestAtTurn[in.Father[i]] + 1});
+        out.Generation[i] =
+            std::max({out.Generation[i], bestAtTurn[number[table[i].MotherMoniker]] + 1,
+                      bestAtTurn[number[table[i].FatherMoniker]] + 1});
     return out;
 }
 
-void WriteGenerationsAndFlags(NornRecord& record, std::size_t i, const LinkInput& in,
+void WriteGenerationsAndFlags(NornRecord& record, std::size_t i, const MonikerNumbers& number,
                               const LinkResult& out) {
     record.Generation = ToGeneration(out.Generation[i]);
-    if (out.NamedAsMother[in.Own[i]])
+    if (out.NamedAsMother[number[record.Moniker]])
         record.IsMother = true;
-    if (out.NamedAsFather[in.Own[i]])
+    if (out.NamedAsFather[number[record.Moniker]])
         record.IsFather = true;
 }
 
 // The parent's name as the last record with the parent's moniker gives it
 // ("?" for an empty one). Without such a record an empty name becomes "?"
 // and a name already there stays.
-void NameParent(std::string& parentName, std::uint32_t parentIndex,
-                const std::vector<NornRecord>& table) {
-    // "?" is assigned as a whole string: GCC 12 takes assign("?", 1) for a
-    // copy that may overlap itself (-Wrestrict).
-    if (parentIndex != NoIndex && !table[parentIndex].Name.empty())
+void NameParent(TextId& parentName, std::uint32_t parentIndex, const std::vector<NornRecord>& table,
+                TextId unknown) {
+    if (parentIndex != NoIndex && table[parentIndex].Name != TextTable::EmptyId)
         parentName = table[parentIndex].Name;
-    else if (parentIndex != NoIndex || parentName.empty())
-        parentName = std::string(UnknownParent);
+    else if (parentIndex != NoIndex || parentName == TextTable::EmptyId)
+        parentName = unknown;
 }
 
-// Tells whether two records have the same Name by 64-bit fingerprints, taken
-// in the one sweep over the records; only records whose fingerprints agree
-// (nearly always the same name) are compared in the table.
+// Equal names are equal text numbers.
 class SameName {
 public:
-    explicit SameName(const std::vector<NornRecord>& table) : table_(table) {
-        fingerprints_.reserve(table.size());
-    }
-
-    // Called for the records in table order.
-    void take(const std::string& name) {
-        fingerprints_.push_back(std::hash<std::string_view>{}(name) ^ name.size());
-    }
+    explicit SameName(const std::vector<NornRecord>& table) : table_(table) {}
 
     bool operator()(std::uint32_t a, std::uint32_t b) const {
-        return a == b || (fingerprints_[a] == fingerprints_[b] && table_[a].Name == table_[b].Name);
+        return table_[a].Name == table_[b].Name;
     }
 
 private:
     const std::vector<NornRecord>& table_;
-    std::vector<std::uint64_t> fingerprints_;
 };
 
 // The best values of a group of lifters, kept for two different names so
@@ -200,74 +177,76 @@ private:
     std::uint32_t bestIndex_ = NoIndex;
 };
 
-bool IsUnknown(const std::string& parentName) {
-    return parentName.find('?') != std::string::npos;
+bool IsUnknown(std::string_view parentName) {
+    return parentName.find('?') != std::string_view::npos;
 }
 
 } // namespace
 
-void LinkParents(std::vector<NornRecord>& NornTable) {
-    const LinkInput in = ReadLinkInput(NornTable);
-    const LinkResult out = RaiseFromParents(in);
-    std::vector<std::uint32_t> lastWithId(in.Distinct, NoIndex);
-    for (std::size_t i = 0; i < NornTable.size(); ++i)
-        lastWithId[in.Own[i]] = static_cast<std::uint32_t>(i);
+void LinkParents(NornData& data) {
+    std::vector<NornRecord>& table = data.NornTable;
+    const MonikerNumbers number(data, true);
+    const LinkResult out = RaiseFromParents(table, number);
+    std::vector<std::uint32_t> lastWithId(number.Count, NoIndex);
+    for (std::size_t i = 0; i < table.size(); ++i)
+        lastWithId[number[table[i].Moniker]] = static_cast<std::uint32_t>(i);
 
-    for (std::size_t i = 0; i < NornTable.size(); ++i) {
-        NornRecord& record = NornTable[i];
-        WriteGenerationsAndFlags(record, i, in, out);
-        NameParent(record.MotherName, lastWithId[in.Mother[i]], NornTable);
-        NameParent(record.FatherName, lastWithId[in.Father[i]], NornTable);
+    const TextId unknown = data.Texts.add(UnknownParent);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        NornRecord& record = table[i];
+        WriteGenerationsAndFlags(record, i, number, out);
+        NameParent(record.MotherName, lastWithId[number[record.MotherMoniker]], table, unknown);
+        NameParent(record.FatherName, lastWithId[number[record.FatherMoniker]], table, unknown);
     }
 }
 
-void LinkGenerations(std::vector<NornRecord>& NornTable) {
-    const LinkInput in = ReadLinkInput(NornTable);
-    const LinkResult out = RaiseFromParents(in);
-    for (std::size_t i = 0; i < NornTable.size(); ++i)
-        WriteGenerationsAndFlags(NornTable[i], i, in, out);
+void LinkGenerations(NornData& data) {
+    const MonikerNumbers number(data, true);
+    const LinkResult out = RaiseFromParents(data.NornTable, number);
+    for (std::size_t i = 0; i < data.NornTable.size(); ++i)
+        WriteGenerationsAndFlags(data.NornTable[i], i, number, out);
 }
 
-void LevelSiblings(std::vector<NornRecord>& NornTable) {
-    const std::size_t count = NornTable.size();
+void LevelSiblings(NornData& data) {
+    std::vector<NornRecord>& table = data.NornTable;
+    const std::size_t count = table.size();
     // Mother and father monikers share one numbering; the groups by mother
     // and by father are kept apart.
-    TextIdTable ids(count + 16);
-    SameName sameName(NornTable);
-    std::vector<std::uint32_t> motherGroup(count), fatherGroup(count);
+    const MonikerNumbers number(data, false);
+    const SameName sameName(table);
+    // Whether each text holds a "?", worked out once per parent name.
+    std::vector<char> unknownChecked(data.Texts.size(), 0);
+    const auto unknown = [&](TextId name) {
+        char& checked = unknownChecked[name];
+        if (!checked)
+            checked = IsUnknown(data.text(name)) ? 2 : 1;
+        return checked == 2;
+    };
     std::vector<Value> atTurn(count);
     std::vector<char> liftsByMother(count), liftsByFather(count);
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + PrefetchDistance < count) {
-            const NornRecord& ahead = NornTable[i + PrefetchDistance];
-            ids.prefetch(ahead.MotherMoniker);
-            ids.prefetch(ahead.FatherMoniker);
-        }
-        const NornRecord& record = NornTable[i];
-        motherGroup[i] = ids.add(record.MotherMoniker);
-        fatherGroup[i] = ids.add(record.FatherMoniker);
-        sameName.take(record.Name);
+        const NornRecord& record = table[i];
         atTurn[i] = record.Generation;
-        liftsByMother[i] = IsUnknown(record.FatherName);
-        liftsByFather[i] = IsUnknown(record.MotherName);
+        liftsByMother[i] = unknown(record.FatherName);
+        liftsByFather[i] = unknown(record.MotherName);
     }
 
-    std::vector<TopTwoNames> byMother(ids.size()), byFather(ids.size());
+    std::vector<TopTwoNames> byMother(number.Count), byFather(number.Count);
     const auto bestLifter = [&](std::size_t i) {
         const auto index = static_cast<std::uint32_t>(i);
-        return std::max(byMother[motherGroup[i]].bestOther(index, sameName),
-                        byFather[fatherGroup[i]].bestOther(index, sameName));
+        return std::max(byMother[number[table[i].MotherMoniker]].bestOther(index, sameName),
+                        byFather[number[table[i].FatherMoniker]].bestOther(index, sameName));
     };
     for (std::size_t i = 0; i < count; ++i) {
         atTurn[i] = std::max(atTurn[i], bestLifter(i));
         const auto index = static_cast<std::uint32_t>(i);
         if (liftsByMother[i])
-            byMother[motherGroup[i]].add(atTurn[i], index, sameName);
+            byMother[number[table[i].MotherMoniker]].add(atTurn[i], index, sameName);
         if (liftsByFather[i])
-            byFather[fatherGroup[i]].add(atTurn[i], index, sameName);
+            byFather[number[table[i].FatherMoniker]].add(atTurn[i], index, sameName);
     }
     for (std::size_t i = 0; i < count; ++i)
-        NornTable[i].Generation = ToGeneration(std::max(atTurn[i], bestLifter(i)));
+        table[i].Generation = ToGeneration(std::max(atTurn[i], bestLifter(i)));
 }
 
 } // namespace sippora

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "core/data/NornRecord.h"
-
-#include <vector>
+#include "core/data/NornData.h"
 
 namespace sippora {
 
@@ -14,16 +12,16 @@ namespace sippora {
 // Fills FatherName and MotherName ("?" where no record carries the parent
 // moniker or that record's Name is empty), raises Generation from the
 // parents' and sets IsFather and IsMother. Runs once, after the register read.
-void LinkParents(std::vector<NornRecord>& NornTable);
+void LinkParents(NornData& data);
 
 // Lifts every norn that shares a mother moniker with a norn whose father is
 // unknown (its FatherName contains "?"), and every norn that shares a father
 // moniker with one whose mother is unknown, to at least that norn's
 // Generation. Runs once, after LinkParents.
-void LevelSiblings(std::vector<NornRecord>& NornTable);
+void LevelSiblings(NornData& data);
 
 // The refresh's pass: LinkParents without the names and the "?". Starts from
 // the values in the table and can only raise Generation and set the flags.
-void LinkGenerations(std::vector<NornRecord>& NornTable);
+void LinkGenerations(NornData& data);
 
 } // namespace sippora

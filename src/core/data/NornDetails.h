@@ -1,18 +1,20 @@
 #pragma once
 
+#include "core/text/TextTable.h"
+
 #include <array>
-#include <string>
 
 namespace sippora {
 
 // What the register keeps of a norn beside its name and parents, and whether
-// the album lists it. Texts are raw Windows-1252 bytes as the game wrote them,
-// whole (not cut); they are empty when the register was not in the game's
-// layout, where the reader cannot tell them from the bytes it skips.
+// the album lists it. Texts are numbers in the table's TextTable, raw
+// Windows-1252 bytes as the game wrote them, whole (not cut); they are empty
+// when the register was not in the game's layout, where the reader cannot
+// tell them from the bytes it skips.
 struct NornDetails {
-    std::string BirthTime; // like "18:08 Jun 02 2020"
-    std::string Birthplace;
-    std::array<std::string, 4> OwnerTexts; // often empty
+    TextId BirthTime = TextTable::EmptyId; // like "18:08 Jun 02 2020"
+    TextId Birthplace = TextTable::EmptyId;
+    std::array<TextId, 4> OwnerTexts{}; // often empty
     // The album marks changed the record's Name: the game lists it as dead.
     bool InAlbum = false;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text/TextTable.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,19 +20,23 @@ inline constexpr std::uint8_t MonikerLengthByte = MonikerLength;
 inline constexpr std::string_view UnknownParent = "?";
 
 // One norn as the game's register lists it, linked to its parents.
-// Every text holds raw Windows-1252 bytes exactly as the game wrote them;
-// texts compare byte for byte and case-sensitively.
+// Every text is a number in the table's TextTable (NornData::Texts), which
+// holds raw Windows-1252 bytes exactly as the game wrote them; equal numbers
+// are equal texts, byte for byte and case-sensitively. A parent's name is the
+// number of that parent's Name. A default record has empty texts.
 struct NornRecord {
-    std::string Name;          // at most NameLength; may end in the album mark " +"
-    std::string Moniker;       // at most MonikerLength
-    std::string FatherMoniker; // as the register gives it; may be empty or name no record
-    std::string FatherName;    // Name of the father's record, or "?"
-    std::string MotherMoniker;
-    std::string MotherName;
+    TextId Name = TextTable::EmptyId;    // at most NameLength; may end in the album mark " +"
+    TextId Moniker = TextTable::EmptyId; // at most MonikerLength
+    TextId FatherMoniker =
+        TextTable::EmptyId; // as the register gives it; may be empty or name no record
+    TextId FatherName = TextTable::EmptyId; // Name of the father's record, or "?"
+    TextId MotherMoniker = TextTable::EmptyId;
+    TextId MotherName = TextTable::EmptyId;
     std::int32_t Generation = 1;
     bool IsFather = false;
     bool IsMother = false;
 
+    // Equal within one table only: the numbers belong to its texts.
     bool operator==(const NornRecord&) const = default;
 };
 

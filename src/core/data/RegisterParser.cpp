@@ -6,14 +6,12 @@ namespace sippora {
 
 namespace {
 
-NornRecord RecordOf(const RegisterTextReader& reader, const TextField& moniker,
+EntryTexts RecordOf(const RegisterTextReader& reader, const TextField& moniker,
                     const TextField& name, const TextField& father, const TextField& mother) {
-    NornRecord record;
-    record.Moniker = CutText(reader.textOf(moniker), MonikerLength);
-    record.Name = CutText(reader.textOf(name), NameLength);
-    record.FatherMoniker = CutText(reader.textOf(father), MonikerLength);
-    record.MotherMoniker = CutText(reader.textOf(mother), MonikerLength);
-    return record;
+    return {reader.textOf(name).substr(0, NameLength),
+            reader.textOf(moniker).substr(0, MonikerLength),
+            reader.textOf(father).substr(0, MonikerLength),
+            reader.textOf(mother).substr(0, MonikerLength)};
 }
 
 // One entry of the game's layout, or nothing when the bytes from the reader's
@@ -35,17 +33,17 @@ std::optional<RegisterEntry> ReadGameEntry(RegisterTextReader& reader) {
     };
     if (moniker.Length != MonikerLength || !isParentMoniker(father) || !isParentMoniker(mother))
         return std::nullopt;
-    NornDetails details;
-    details.BirthTime = std::string(reader.textOf(birthTime));
-    details.Birthplace = std::string(reader.textOf(birthplace));
+    EntryDetails details;
+    details.BirthTime = reader.textOf(birthTime);
+    details.Birthplace = reader.textOf(birthplace);
     for (auto& owner : details.OwnerTexts) {
         const auto field = reader.readText();
         if (!field)
             return std::nullopt;
-        owner = std::string(reader.textOf(*field));
+        owner = reader.textOf(*field);
     }
     return RegisterEntry{RecordOf(reader, moniker, name, father, mother), moniker.LengthOffset,
-                         father, mother, std::move(details)};
+                         father, mother, details};
 }
 
 // One entry by the scanning rule, or nothing when the data ends first.
@@ -79,7 +77,7 @@ class EntrySink {
 public:
     virtual ~EntrySink() = default;
     virtual void reserve(std::size_t count) = 0;
-    virtual void add(RegisterEntry&& entry) = 0;
+    virtual void add(const RegisterEntry& entry) = 0;
     virtual void clear() = 0;
 };
 
@@ -87,33 +85,47 @@ class EntryList final : public EntrySink {
 public:
     explicit EntryList(std::vector<RegisterEntry>& entries) : entries_(entries) {}
     void reserve(std::size_t count) override { entries_.reserve(count); }
-    void add(RegisterEntry&& entry) override { entries_.push_back(std::move(entry)); }
+    void add(const RegisterEntry& entry) override { entries_.push_back(entry); }
     void clear() override { entries_.clear(); }
 
 private:
     std::vector<RegisterEntry>& entries_;
 };
 
+// Texts are added to the table's as they come, so a text that many entries
+// share (a parent's moniker, a birthplace, an empty owner text) is kept once.
 class TableOfEntries final : public EntrySink {
 public:
-    TableOfEntries(std::vector<NornRecord>& records, std::vector<NornDetails>& details)
-        : records_(records), details_(details) {}
+    explicit TableOfEntries(NornData& data) : data_(data) {}
     void reserve(std::size_t count) override {
-        records_.reserve(count);
-        details_.reserve(count);
+        data_.NornTable.reserve(count);
+        data_.Details.reserve(count);
+        // Most entries bring a name, a moniker and a birth time of their own.
+        data_.Texts = TextTable(3 * count);
     }
-    void add(RegisterEntry&& entry) override {
-        records_.push_back(std::move(entry.Record));
-        details_.push_back(std::move(entry.Details));
+    void add(const RegisterEntry& entry) override {
+        TextTable& texts = data_.Texts;
+        NornRecord record;
+        record.Moniker = texts.add(entry.Record.Moniker);
+        record.Name = texts.add(entry.Record.Name);
+        record.FatherMoniker = texts.add(entry.Record.FatherMoniker);
+        record.MotherMoniker = texts.add(entry.Record.MotherMoniker);
+        data_.NornTable.push_back(record);
+        NornDetails details;
+        details.BirthTime = texts.add(entry.Details.BirthTime);
+        details.Birthplace = texts.add(entry.Details.Birthplace);
+        for (std::size_t i = 0; i < details.OwnerTexts.size(); ++i)
+            details.OwnerTexts[i] = texts.add(entry.Details.OwnerTexts[i]);
+        data_.Details.push_back(details);
     }
     void clear() override {
-        records_.clear();
-        details_.clear();
+        data_.NornTable.clear();
+        data_.Details.clear();
+        data_.Texts = TextTable();
     }
 
 private:
-    std::vector<NornRecord>& records_;
-    std::vector<NornDetails>& details_;
+    NornData& data_;
 };
 
 // The game's layout; false (the sink cleared) unless the whole file fits it.
@@ -131,7 +143,7 @@ bool ReadGameLayout(std::span<const std::uint8_t> bytes, EntrySink& sink) {
             sink.clear();
             return false;
         }
-        sink.add(std::move(*entry));
+        sink.add(*entry);
     }
     if (!reader.atEnd()) {
         sink.clear();
@@ -163,7 +175,7 @@ RegisterShape ReadScannedLayout(std::span<const std::uint8_t> bytes, EntrySink& 
                                    static_cast<std::int32_t>(*count), entryOffset, bytes.size()};
             break;
         }
-        sink.add(std::move(*entry));
+        sink.add(*entry);
     }
     return shape;
 }
@@ -189,22 +201,6 @@ ParsedRegister EntriesRead(std::span<const std::uint8_t> bytes,
 
 } // namespace
 
-std::vector<NornRecord> ParsedRegister::records() const {
-    std::vector<NornRecord> result;
-    result.reserve(Entries.size());
-    for (const auto& entry : Entries)
-        result.push_back(entry.Record);
-    return result;
-}
-
-std::vector<NornDetails> ParsedRegister::details() const {
-    std::vector<NornDetails> result;
-    result.reserve(Entries.size());
-    for (const auto& entry : Entries)
-        result.push_back(entry.Details);
-    return result;
-}
-
 std::optional<ParsedRegister> ParseGameLayout(std::span<const std::uint8_t> bytes) {
     ParsedRegister result;
     EntryList sink(result.Entries);
@@ -222,13 +218,16 @@ ParsedRegister ParseRegister(std::span<const std::uint8_t> bytes) {
     return EntriesRead(bytes, ReadEitherLayout);
 }
 
-RegisterShape ParseRegisterInto(std::span<const std::uint8_t> bytes,
-                                std::vector<NornRecord>& records,
-                                std::vector<NornDetails>& details) {
-    records.clear();
-    details.clear();
-    TableOfEntries sink(records, details);
+RegisterShape ParseRegisterInto(std::span<const std::uint8_t> bytes, NornData& data) {
+    TableOfEntries sink(data);
+    sink.clear();
     return ReadEitherLayout(bytes, sink);
+}
+
+NornData ParseRegisterTable(std::span<const std::uint8_t> bytes) {
+    NornData data;
+    ParseRegisterInto(bytes, data);
+    return data;
 }
 
 std::string TruncationText(const RegisterTruncation& truncation) {

@@ -1,31 +1,49 @@
 #pragma once
 
-#include "core/data/NornDetails.h"
-#include "core/data/NornRecord.h"
+#include "core/data/NornData.h"
 #include "core/data/RegisterTextReader.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sippora {
 
-// One entry of "The Register" as read: the record it gives the table
-// (Name cut to NameLength, the monikers to MonikerLength, parent names empty,
-// Generation 1, no flags) and where its parent-moniker fields sit in the file,
-// for the in-place updates.
+// The texts of one entry of "The Register", as views into the bytes read:
+// the record's (Name cut to NameLength, the monikers to MonikerLength) and
+// the details of the game's layout (whole; empty for an entry found by
+// scanning).
+struct EntryTexts {
+    std::string_view Name;
+    std::string_view Moniker;
+    std::string_view FatherMoniker;
+    std::string_view MotherMoniker;
+
+    bool operator==(const EntryTexts&) const = default;
+};
+
+struct EntryDetails {
+    std::string_view BirthTime;
+    std::string_view Birthplace;
+    std::array<std::string_view, 4> OwnerTexts;
+
+    bool operator==(const EntryDetails&) const = default;
+};
+
+// One entry of "The Register" as read: the texts it gives the table and where
+// its parent-moniker fields sit in the file, for the in-place updates.
 struct RegisterEntry {
-    NornRecord Record;
+    EntryTexts Record;
     // The moniker's length byte, where the entry's texts begin.
     std::size_t MonikerOffset = 0;
     TextField FatherField;
     TextField MotherField;
-    // The birth time, birthplace and owner texts of the game's layout; empty
-    // for an entry found by scanning.
-    NornDetails Details;
+    EntryDetails Details;
 };
 
 // How the entries were found.
@@ -58,25 +76,27 @@ struct RegisterTruncation {
     bool operator==(const RegisterTruncation&) const = default;
 };
 
+// The entries' texts are views into the bytes parsed, valid while they are.
 struct ParsedRegister {
     RegisterLayout Layout = RegisterLayout::Empty;
     // Only the entries that were read completely, in file order.
     std::vector<RegisterEntry> Entries;
     std::optional<RegisterTruncation> Truncation;
-
-    std::vector<NornRecord> records() const;
-    std::vector<NornDetails> details() const;
 };
 
 // Reads the register by the game's layout where the whole file fits it, so an
 // owner's text of length 8 is never taken for a moniker; any other file by
 // scanning for each moniker's length byte.
 ParsedRegister ParseRegister(std::span<const std::uint8_t> bytes);
+// The entries would view bytes about to go.
+ParsedRegister ParseRegister(std::vector<std::uint8_t>&& bytes) = delete;
 
 // The two readings on their own. ParseGameLayout gives nothing unless the
 // whole file fits the game's layout (a file of size 0 does not).
 std::optional<ParsedRegister> ParseGameLayout(std::span<const std::uint8_t> bytes);
 ParsedRegister ParseScannedLayout(std::span<const std::uint8_t> bytes);
+std::optional<ParsedRegister> ParseGameLayout(std::vector<std::uint8_t>&& bytes) = delete;
+ParsedRegister ParseScannedLayout(std::vector<std::uint8_t>&& bytes) = delete;
 
 // How a register was read, without its entries.
 struct RegisterShape {
@@ -84,13 +104,14 @@ struct RegisterShape {
     std::optional<RegisterTruncation> Truncation;
 };
 
-// ParseRegister straight into a table (replacing what it held): each entry's
-// record and details, in file order, without the entries' places in the file
-// (the start and the live refresh need none, and the table is the whole
-// memory they keep).
-RegisterShape ParseRegisterInto(std::span<const std::uint8_t> bytes,
-                                std::vector<NornRecord>& records,
-                                std::vector<NornDetails>& details);
+// ParseRegister straight into a table (replacing its records, details and
+// texts): each entry's record and details, in file order, without the
+// entries' places in the file (the start and the live refresh need none, and
+// the table is the whole memory they keep). Nothing is linked yet.
+RegisterShape ParseRegisterInto(std::span<const std::uint8_t> bytes, NornData& data);
+
+// The table ParseRegisterInto reads from the bytes.
+NornData ParseRegisterTable(std::span<const std::uint8_t> bytes);
 
 // The message shown for a register that ends too early (the start goes on
 // with the entries read). German, like every message of the start, and

@@ -14,13 +14,17 @@ RegisterReadOutcome ReadRegister(GameFiles& files, NornData& data) {
     data.MainDirectory = files.ReadGameDirectory("Main Directory");
     data.NornTable.clear();
     data.Details.clear();
-    const auto bytes = files.ReadFile(data.MainDirectory + "The Register");
-    if (!bytes)
-        return {RegisterReadStatus::NotOpened, RegisterLayout::Empty, std::nullopt, {}};
-
-    const RegisterShape shape = ParseRegisterInto(*bytes, data.NornTable, data.Details);
+    data.Texts = TextTable();
+    RegisterShape shape;
+    {
+        // The file's bytes are let go as soon as the table holds its texts.
+        const auto bytes = files.ReadFile(data.MainDirectory + "The Register");
+        if (!bytes)
+            return {RegisterReadStatus::NotOpened, RegisterLayout::Empty, std::nullopt, {}};
+        shape = ParseRegisterInto(*bytes, data);
+    }
     // The names as read, to tell the album's marks afterwards.
-    std::vector<std::string> namesRead;
+    std::vector<TextId> namesRead;
     namesRead.reserve(data.NornTable.size());
     for (const NornRecord& record : data.NornTable)
         namesRead.push_back(record.Name);
@@ -33,8 +37,8 @@ RegisterReadOutcome ReadRegister(GameFiles& files, NornData& data) {
     // The marks are the only change to a Name since the read.
     for (std::size_t i = 0; i < data.NornTable.size(); ++i)
         data.Details[i].InAlbum = data.NornTable[i].Name != namesRead[i];
-    LinkParents(data.NornTable);
-    LevelSiblings(data.NornTable);
+    LinkParents(data);
+    LevelSiblings(data);
     return outcome;
 }
 

@@ -1,109 +1,95 @@
 #include "core/family/FamilyIndex.h"
 
-#include "core/text/KeyedTextHash.h"
-
 #include <algorithm>
-#include <unordered_map>
 #include <utility>
 
 namespace sippora {
 
-namespace {
+FamilyIndex::FamilyIndex(const NornData& data)
+    : byMotherMoniker_(order(data, &NornRecord::MotherMoniker)),
+      byFatherMoniker_(order(data, &NornRecord::FatherMoniker)),
+      byName_(order(data, &NornRecord::Name)) {}
 
-// Keyed per run, so that a register cannot choose texts that share a chain.
-std::uint64_t HashOf(std::string_view text) {
-    return KeyedTextHash(text);
-}
-
-} // namespace
-
-FamilyIndex::FamilyIndex(const std::vector<NornRecord>& table)
-    : byMotherMoniker_(chain(table, &NornRecord::MotherMoniker)),
-      byFatherMoniker_(chain(table, &NornRecord::FatherMoniker)),
-      byName_(chain(table, &NornRecord::Name)) {}
-
-FamilyIndex::Chains FamilyIndex::chain(const std::vector<NornRecord>& table, Field field) {
-    // At least twice as many buckets as records, so chains stay short.
-    std::size_t buckets = 16;
-    while (buckets < 2 * table.size()) {
-        buckets *= 2;
-    }
-    Chains chains;
-    chains.Mask = buckets - 1;
-    chains.Head.assign(buckets, -1);
-    chains.Next.assign(table.size(), -1);
-    // From the last record to the first, so that every chain runs in table
-    // order.
-    for (std::size_t i = table.size(); i-- > 0;) {
-        const std::size_t bucket = HashOf(table[i].*field) & chains.Mask;
-        chains.Next[i] = chains.Head[bucket];
-        chains.Head[bucket] = static_cast<std::int32_t>(i);
-    }
-    return chains;
+std::vector<std::uint32_t> FamilyIndex::order(const NornData& data, Field field) {
+    const std::vector<NornRecord>& table = data.NornTable;
+    // Where each number's run begins, then the records placed in table order.
+    std::vector<std::uint32_t> start(data.Texts.size() + 1, 0);
+    for (const NornRecord& record : table)
+        ++start[record.*field + 1];
+    for (std::size_t i = 1; i < start.size(); ++i)
+        start[i] += start[i - 1];
+    std::vector<std::uint32_t> order(table.size());
+    for (std::size_t i = 0; i < table.size(); ++i)
+        order[start[table[i].*field]++] = static_cast<std::uint32_t>(i);
+    return order;
 }
 
 template <typename Visit>
-void FamilyIndex::forEach(const std::vector<NornRecord>& table, const Chains& chains, Field field,
-                          std::string_view text, Visit&& visit) {
-    if (chains.Head.empty()) {
-        return;
-    }
-    for (std::int32_t i = chains.Head[HashOf(text) & chains.Mask]; i >= 0;
-         i = chains.Next[static_cast<std::size_t>(i)]) {
-        if (table[static_cast<std::size_t>(i)].*field == text && !visit(i)) {
+void FamilyIndex::forEach(const std::vector<NornRecord>& table,
+                          const std::vector<std::uint32_t>& order, Field field, TextId text,
+                          Visit&& visit) {
+    const auto first = std::partition_point(
+        order.begin(), order.end(), [&](std::uint32_t i) { return table[i].*field < text; });
+    for (auto at = first; at != order.end() && table[*at].*field == text; ++at) {
+        if (!visit(*at))
             return;
-        }
     }
 }
 
-NornFamily FamilyIndex::familyOf(const std::vector<NornRecord>& table, std::int32_t index) const {
+NornFamily FamilyIndex::familyOf(const NornData& data, std::int32_t index) const {
+    const std::vector<NornRecord>& table = data.NornTable;
     const NornRecord& r = table[static_cast<std::size_t>(index - 1)];
     NornFamily family;
-    family.Mother = r.MotherName;
-    family.Father = r.FatherName;
+    family.Mother = data.text(r.MotherName);
+    family.Father = data.text(r.FatherName);
 
     // A partner met again moves to the end of the list: keep, per partner
     // text, the turn of its last child and order the texts by it.
-    std::unordered_map<std::string, std::size_t> lastTurn;
+    std::vector<std::pair<TextId, std::size_t>> lastTurn;
     std::size_t turn = 0;
-    const auto addChildren = [&](const Chains& index, Field parent, bool asMother) {
-        forEach(table, index, parent, r.Moniker, [&](std::int32_t position) {
-            const NornRecord& c = table[static_cast<std::size_t>(position)];
-            family.Children.push_back(c.Name);
-            lastTurn[asMother ? c.FatherName : c.MotherName] = turn++;
+    const auto addChildren = [&](const std::vector<std::uint32_t>& order, Field parent,
+                                 bool asMother) {
+        forEach(table, order, parent, r.Moniker, [&](std::uint32_t position) {
+            const NornRecord& c = table[position];
+            family.Children.emplace_back(data.text(c.Name));
+            lastTurn.emplace_back(asMother ? c.FatherName : c.MotherName, turn++);
             return true;
         });
     };
     addChildren(byMotherMoniker_, &NornRecord::MotherMoniker, true);
     addChildren(byFatherMoniker_, &NornRecord::FatherMoniker, false);
 
-    std::vector<std::pair<std::size_t, const std::string*>> partners;
-    partners.reserve(lastTurn.size());
-    for (const auto& [text, last] : lastTurn) {
-        partners.emplace_back(last, &text);
+    // The last turn of each partner text, then the texts in that order.
+    std::stable_sort(lastTurn.begin(), lastTurn.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::pair<std::size_t, TextId>> partners;
+    for (std::size_t i = 0; i < lastTurn.size(); ++i) {
+        if (i + 1 == lastTurn.size() || lastTurn[i + 1].first != lastTurn[i].first)
+            partners.emplace_back(lastTurn[i].second, lastTurn[i].first);
     }
     std::sort(partners.begin(), partners.end());
     family.Partners.reserve(partners.size());
-    for (const auto& partner : partners) {
-        family.Partners.push_back(*partner.second);
-    }
+    for (const auto& partner : partners)
+        family.Partners.emplace_back(data.text(partner.second));
 
     forEach(table, byMotherMoniker_, &NornRecord::MotherMoniker, r.MotherMoniker,
-            [&](std::int32_t position) {
-                const NornRecord& s = table[static_cast<std::size_t>(position)];
-                if (s.Name != r.Name) {
-                    family.Siblings.push_back(s.Name);
-                }
+            [&](std::uint32_t position) {
+                const NornRecord& s = table[position];
+                if (s.Name != r.Name)
+                    family.Siblings.emplace_back(data.text(s.Name));
                 return true;
             });
     return family;
 }
 
-std::optional<std::int32_t> FamilyIndex::firstWithName(const std::vector<NornRecord>& table,
+std::optional<std::int32_t> FamilyIndex::firstWithName(const NornData& data,
                                                        std::string_view name) const {
+    const TextId id = data.Texts.find(name);
     std::optional<std::int32_t> first;
-    forEach(table, byName_, &NornRecord::Name, name, [&](std::int32_t position) {
-        first = position + 1;
+    if (id == TextTable::NoId)
+        return first;
+    forEach(data.NornTable, byName_, &NornRecord::Name, id, [&](std::uint32_t position) {
+        first = static_cast<std::int32_t>(position) + 1;
         return false;
     });
     return first;

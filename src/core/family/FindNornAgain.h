@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/NornRecord.h"
+#include "core/data/NornData.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,7 +14,7 @@ namespace sippora {
 // first with its moniker (the album mark " +" changes the name of a norn
 // that died). Nothing when the norn is no longer in the table; a namesake
 // is another norn and does not stand in for it.
-std::optional<std::int32_t> FindNornAgain(const std::vector<NornRecord>& table,
-                                          std::string_view moniker, std::string_view name);
+std::optional<std::int32_t> FindNornAgain(const NornData& data, std::string_view moniker,
+                                          std::string_view name);
 
 } // namespace sippora

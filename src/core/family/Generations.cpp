@@ -16,12 +16,11 @@ std::string GenerationItemCaption(std::int32_t generation) {
     return std::to_string(generation) + ".Gen";
 }
 
-std::vector<std::string> NamesInGeneration(const std::vector<NornRecord>& table,
-                                           std::int32_t generation) {
-    std::vector<std::string> names;
-    for (const NornRecord& record : table) {
+std::vector<std::string_view> NamesInGeneration(const NornData& data, std::int32_t generation) {
+    std::vector<std::string_view> names;
+    for (const NornRecord& record : data.NornTable) {
         if (record.Generation == generation) {
-            names.push_back(record.Name);
+            names.push_back(data.text(record.Name));
         }
     }
     return names;

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "core/data/NornRecord.h"
+#include "core/data/NornData.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sippora {
@@ -22,8 +23,8 @@ std::int32_t MaxGeneration(const std::vector<NornRecord>& table);
 // The caption of the item for `generation` (counted from 1): "3.Gen".
 std::string GenerationItemCaption(std::int32_t generation);
 
-// The Names of the records of `generation`, in table order.
-std::vector<std::string> NamesInGeneration(const std::vector<NornRecord>& table,
-                                           std::int32_t generation);
+// The Names of the records of `generation`, in table order (views into the
+// data's texts).
+std::vector<std::string_view> NamesInGeneration(const NornData& data, std::int32_t generation);
 
 } // namespace sippora

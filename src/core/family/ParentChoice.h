@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/NornRecord.h"
+#include "core/data/NornData.h"
 #include "core/data/ParentKind.h"
 
 #include <cstddef>
@@ -18,18 +18,17 @@ namespace sippora {
 // The position in `table` of the first record whose Name contains `part`
 // with the letters a-z of both turned to capitals; nothing for an empty part
 // or when no name contains it.
-std::optional<std::size_t> FindParentByPart(const std::vector<NornRecord>& table,
-                                            std::string_view part);
+std::optional<std::size_t> FindParentByPart(const NornData& data, std::string_view part);
 
 // Every record named like the current norn takes the parent, and the files
 // are changed by the current norn's moniker: a parent sharing either would
 // become its own parent, in the table or in the files.
-bool WouldBeOwnParent(const NornRecord& parent, std::string_view currentName,
+bool WouldBeOwnParent(const NornData& data, const NornRecord& parent, std::string_view currentName,
                       std::string_view currentMoniker);
 
 // Gives every record named `childName` the parent's name and moniker as its
-// mother or father; returns how many records took it.
-std::size_t AssignParentToNamesakes(std::vector<NornRecord>& table, std::string_view childName,
-                                    ParentKind kind, const NornRecord& parent);
+// mother or father (the same text numbers); returns how many records took it.
+std::size_t AssignParentToNamesakes(NornData& data, std::string_view childName, ParentKind kind,
+                                    const NornRecord& parent);
 
 } // namespace sippora

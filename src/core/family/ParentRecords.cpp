@@ -1,43 +1,28 @@
 #include "core/family/ParentRecords.h"
 
-#include "core/text/TextIdTable.h"
+#include <algorithm>
 
 namespace sippora {
 
-ParentRecords FindParentRecords(const std::vector<NornRecord>& NornTable) {
-    const std::size_t count = NornTable.size();
-    TextIdTable monikers(count);
-    // lastWith[id]: the last record carrying moniker number id.
-    std::vector<std::int32_t> lastWith;
-    lastWith.reserve(count);
-    monikers.sweep(
-        count, [&](std::size_t i) -> std::string_view { return NornTable[i].Moniker; },
-        [&](std::size_t i, std::string_view text, const TextIdTable::Key& key) {
-            const std::uint32_t id = monikers.add(text, key);
-            if (id == lastWith.size())
-                lastWith.push_back(0);
-            lastWith[id] = static_cast<std::int32_t>(i);
-        });
-
-    const auto recordOf = [&](std::string_view moniker, const TextIdTable::Key& key) {
-        if (moniker.empty())
-            return ParentRecords::None;
-        const std::uint32_t id = monikers.find(moniker, key);
-        return id == TextIdTable::NoId ? ParentRecords::None : lastWith[id];
+ParentRecords FindParentRecords(const std::vector<NornRecord>& table) {
+    const std::size_t count = table.size();
+    // lastWith[text]: the last record carrying that text number as its moniker.
+    TextId largest = 0;
+    for (const NornRecord& record : table)
+        largest = std::max({largest, record.Moniker, record.MotherMoniker, record.FatherMoniker});
+    std::vector<std::int32_t> lastWith(std::size_t{largest} + 1, ParentRecords::None);
+    for (std::size_t i = 0; i < count; ++i)
+        lastWith[table[i].Moniker] = static_cast<std::int32_t>(i);
+    const auto recordOf = [&](TextId moniker) {
+        return moniker == TextTable::EmptyId ? ParentRecords::None : lastWith[moniker];
     };
     ParentRecords parents;
     parents.Mother.resize(count);
     parents.Father.resize(count);
-    monikers.sweep(
-        count, [&](std::size_t i) -> std::string_view { return NornTable[i].MotherMoniker; },
-        [&](std::size_t i, std::string_view text, const TextIdTable::Key& key) {
-            parents.Mother[i] = recordOf(text, key);
-        });
-    monikers.sweep(
-        count, [&](std::size_t i) -> std::string_view { return NornTable[i].FatherMoniker; },
-        [&](std::size_t i, std::string_view text, const TextIdTable::Key& key) {
-            parents.Father[i] = recordOf(text, key);
-        });
+    for (std::size_t i = 0; i < count; ++i) {
+        parents.Mother[i] = recordOf(table[i].MotherMoniker);
+        parents.Father[i] = recordOf(table[i].FatherMoniker);
+    }
     return parents;
 }
 

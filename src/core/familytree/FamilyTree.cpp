@@ -50,7 +50,8 @@ struct Placement {
 
 } // namespace
 
-FamilyTree::FamilyTree(const std::vector<NornRecord>& NornTable) {
+FamilyTree::FamilyTree(const NornData& data) {
+    const std::vector<NornRecord>& NornTable = data.NornTable;
     // Parent names are mostly names of the table; suffixed texts add a few.
     TextNumbers number(NornTable.size() + NornTable.size() / 4 + 1);
     std::vector<Placement> placements;
@@ -61,27 +62,28 @@ FamilyTree::FamilyTree(const std::vector<NornRecord>& NornTable) {
     for (std::size_t i = 0; i < NornTable.size(); ++i) {
         const NornRecord& norn = NornTable[i];
         if (norn.Generation == 1) {
-            topLevelTexts.push_back(number(norn.Name));
+            topLevelTexts.push_back(number(data.text(norn.Name)));
             topLevelNorns.push_back(static_cast<std::uint32_t>(i));
             continue;
         }
         const auto turn = static_cast<std::uint32_t>(i + 1);
-        const std::uint32_t name = number(norn.Name);
+        const std::uint32_t name = number(data.text(norn.Name));
         // Under a node "?" the child's text tells which parents are unknown.
-        const auto childText = [&](const std::string& parentName, const std::string& otherName,
+        const auto childText = [&](TextId parentName, TextId otherName,
                                    std::string_view ownSuffix) {
-            if (parentName != UnknownParent) {
+            if (data.text(parentName) != UnknownParent) {
                 return name;
             }
-            const auto suffix = otherName == UnknownParent ? ParentsUnknownSuffix : ownSuffix;
-            return number(norn.Name + std::string(suffix));
+            const auto suffix =
+                data.text(otherName) == UnknownParent ? ParentsUnknownSuffix : ownSuffix;
+            return number(std::string(data.text(norn.Name)) + std::string(suffix));
         };
         // The father's placement before the mother's: under a node that is
         // both (a text equal to both names) the father's child comes first.
-        placements.push_back({number(norn.FatherName),
+        placements.push_back({number(data.text(norn.FatherName)),
                               childText(norn.FatherName, norn.MotherName, FatherUnknownSuffix),
                               turn});
-        placements.push_back({number(norn.MotherName),
+        placements.push_back({number(data.text(norn.MotherName)),
                               childText(norn.MotherName, norn.FatherName, MotherUnknownSuffix),
                               turn});
     }

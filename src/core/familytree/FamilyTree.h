@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/NornRecord.h"
+#include "core/data/NornData.h"
 #include "core/familytree/TreeTextTranslation.h"
 
 #include <cstddef>
@@ -58,7 +58,7 @@ public:
     FamilyTree() = default;
     // BuildFamilyTree: the tree of the table, with the German suffixes and no
     // language switch. Reads Name, FatherName, MotherName and Generation.
-    explicit FamilyTree(const std::vector<NornRecord>& NornTable);
+    explicit FamilyTree(const NornData& data);
 
     // False only before the first build; a built tree always has the node "?".
     bool hasNodes() const { return !topLevel_.empty(); }

@@ -20,7 +20,7 @@ std::string_view TreeNodeNornName(std::string_view nodeText) {
     return nodeText;
 }
 
-std::optional<std::size_t> FindTreeNodeEntry(const std::vector<std::string>& entries,
+std::optional<std::size_t> FindTreeNodeEntry(const std::vector<std::string_view>& entries,
                                              std::string_view nodeText) {
     const auto equalTo = [&](std::string_view text) -> std::optional<std::size_t> {
         const auto it = std::find(entries.begin(), entries.end(), text);

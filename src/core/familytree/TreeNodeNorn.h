@@ -18,7 +18,7 @@ std::string_view TreeNodeNornName(std::string_view nodeText);
 // equal to the node's text, else the one equal to its norn's name, else
 // the first entry the node's text contains (then a node Bo goes to an
 // entry B standing above it). Nothing when no entry fits.
-std::optional<std::size_t> FindTreeNodeEntry(const std::vector<std::string>& entries,
+std::optional<std::size_t> FindTreeNodeEntry(const std::vector<std::string_view>& entries,
                                              std::string_view nodeText);
 
 } // namespace sippora

@@ -4,7 +4,6 @@
 #include "core/family/ParentRecords.h"
 #include "core/gedcom/GameBirthTime.h"
 #include "core/gedcom/GedcomLines.h"
-#include "core/text/TextIdTable.h"
 
 #include <charconv>
 #include <cstdint>
@@ -51,20 +50,23 @@ struct Families {
     std::vector<std::string_view> UnknownMonikers;
 };
 
-Families FindFamilies(const std::vector<NornRecord>& table) {
+Families FindFamilies(const NornData& data) {
+    const std::vector<NornRecord>& table = data.NornTable;
     const auto count = static_cast<std::int32_t>(table.size());
     const ParentRecords parents = FindParentRecords(table);
-    TextIdTable unknown(64);
+    // The person made for each unknown moniker, by its text number.
+    std::unordered_map<TextId, std::int32_t> unknown;
     Families families;
-    const auto personOf = [&](std::int32_t record, std::string_view moniker) {
+    const auto personOf = [&](std::int32_t record, TextId moniker) {
         if (record != ParentRecords::None)
             return record;
-        if (moniker.empty())
+        if (moniker == TextTable::EmptyId)
             return NoPerson;
-        const std::uint32_t id = unknown.add(moniker);
-        if (id == families.UnknownMonikers.size())
-            families.UnknownMonikers.push_back(moniker);
-        return count + static_cast<std::int32_t>(id);
+        const auto [known, added] = unknown.try_emplace(
+            moniker, count + static_cast<std::int32_t>(families.UnknownMonikers.size()));
+        if (added)
+            families.UnknownMonikers.push_back(data.text(moniker));
+        return known->second;
     };
 
     std::unordered_map<std::uint64_t, std::int32_t> familyOfPair;
@@ -161,10 +163,10 @@ void WriteSex(GedcomLines& lines, unsigned roles) {
         lines.line(1, "SEX", "M");
 }
 
-void WriteBirth(GedcomLines& lines, const NornDetails& details) {
-    const auto time = ParseGameBirthTime(details.BirthTime);
-    const std::string phrase = GedcomText(details.BirthTime);
-    const std::string place = GedcomText(details.Birthplace);
+void WriteBirth(GedcomLines& lines, const NornData& data, const NornDetails& details) {
+    const auto time = ParseGameBirthTime(data.text(details.BirthTime));
+    const std::string phrase = GedcomText(data.text(details.BirthTime));
+    const std::string place = GedcomText(data.text(details.Birthplace));
     if (phrase.empty() && place.empty())
         return;
     lines.line(1, "BIRT");
@@ -182,10 +184,11 @@ void WriteBirth(GedcomLines& lines, const NornDetails& details) {
         lines.line(2, "PLAC", place);
 }
 
-void WriteOwners(GedcomLines& lines, const NornDetails& details, const GedcomExportTexts& texts) {
+void WriteOwners(GedcomLines& lines, const NornData& data, const NornDetails& details,
+                 const GedcomExportTexts& texts) {
     std::string note;
     for (const auto& owner : details.OwnerTexts) {
-        const std::string text = GedcomText(owner);
+        const std::string text = GedcomText(data.text(owner));
         if (text.empty())
             continue;
         note += note.empty() ? texts.OwnerLabel + ": " : "\n";
@@ -234,7 +237,7 @@ std::string MonikerName(std::string_view moniker) {
 
 GedcomExport WriteGedcom(const NornData& data, const GedcomExportTexts& texts) {
     const auto& table = data.NornTable;
-    const Families families = FindFamilies(table);
+    const Families families = FindFamilies(data);
     const NornDetails none;
 
     GedcomLines lines;
@@ -245,19 +248,20 @@ GedcomExport WriteGedcom(const NornData& data, const GedcomExportTexts& texts) {
         const NornDetails& details = i < data.Details.size() ? data.Details[i] : none;
         lines.record(Xref('I', i), "INDI");
         const std::string name =
-            PersonalName(details.InAlbum ? NameWithoutAlbumMark(record.Name) : record.Name);
+            PersonalName(details.InAlbum ? NameWithoutAlbumMark(data.text(record.Name))
+                                         : data.text(record.Name));
         if (!name.empty())
             lines.line(1, "NAME", name);
         // Every record carrying a parent's moniker is a mother or father to
         // the program, also where a later one is linked.
         WriteSex(lines, families.Roles[i] | (record.IsMother ? Mother : 0) |
                             (record.IsFather ? Father : 0));
-        WriteBirth(lines, details);
+        WriteBirth(lines, data, details);
         if (details.InAlbum)
             lines.line(1, "DEAT", "Y");
         WriteFamilyLinks(lines, families, i);
-        WriteMoniker(lines, record.Moniker);
-        WriteOwners(lines, details, texts);
+        WriteMoniker(lines, data.text(record.Moniker));
+        WriteOwners(lines, data, details, texts);
     }
     for (std::size_t k = 0; k < families.UnknownMonikers.size(); ++k) {
         const std::size_t person = table.size() + k;

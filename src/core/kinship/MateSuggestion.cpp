@@ -8,18 +8,19 @@
 
 namespace sippora {
 
-bool IsLiving(const NornRecord& norn) {
-    return !norn.Name.ends_with(AlbumMark);
+bool IsLiving(const NornData& data, const NornRecord& norn) {
+    return !data.text(norn.Name).ends_with(AlbumMark);
 }
 
-std::vector<MateCandidate>
-SuggestMates(const Kinship& kinship, const std::vector<NornRecord>& NornTable, std::uint32_t norn) {
+std::vector<MateCandidate> SuggestMates(const Kinship& kinship, const NornData& data,
+                                        std::uint32_t norn) {
+    const std::vector<NornRecord>& NornTable = data.NornTable;
     const std::vector<double> kinshipWith = kinship.kinshipWithEveryNorn(norn);
     const NornSex own = KnownSex(NornTable[norn]);
     std::vector<MateCandidate> candidates;
     for (std::uint32_t other = 0; other < NornTable.size(); ++other) {
         const NornRecord& record = NornTable[other];
-        if (other == norn || !IsLiving(record) ||
+        if (other == norn || !IsLiving(data, record) ||
             (own != NornSex::Unknown && KnownSex(record) == own))
             continue;
         candidates.push_back({other, kinshipWith[other]});

@@ -1,27 +1,20 @@
 #include "core/kinship/Pedigree.h"
 
-#include "core/text/TextIdTable.h"
-
 #include <algorithm>
 
 namespace sippora {
 
 Pedigree::Pedigree(const std::vector<NornRecord>& NornTable) {
     const std::size_t count = NornTable.size();
-    // The last record of each moniker, as the linking names parents.
-    TextIdTable monikers(count + 16);
-    std::vector<std::uint32_t> lastWithMoniker;
-    lastWithMoniker.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::uint32_t id = monikers.add(NornTable[i].Moniker);
-        if (id == lastWithMoniker.size())
-            lastWithMoniker.push_back(0);
-        lastWithMoniker[id] = static_cast<std::uint32_t>(i);
-    }
-    const auto recordOf = [&](const std::string& moniker) {
-        const std::uint32_t id = monikers.find(moniker);
-        return id == TextIdTable::NoId ? NoParent : lastWithMoniker[id];
-    };
+    // The last record of each moniker, as the linking names parents, by the
+    // monikers' text numbers.
+    TextId largest = 0;
+    for (const NornRecord& record : NornTable)
+        largest = std::max({largest, record.Moniker, record.MotherMoniker, record.FatherMoniker});
+    std::vector<std::uint32_t> lastWithMoniker(count == 0 ? 0 : std::size_t{largest} + 1, NoParent);
+    for (std::size_t i = 0; i < count; ++i)
+        lastWithMoniker[NornTable[i].Moniker] = static_cast<std::uint32_t>(i);
+    const auto recordOf = [&](TextId moniker) { return lastWithMoniker[moniker]; };
     mother_.resize(count);
     father_.resize(count);
     for (std::size_t i = 0; i < count; ++i) {

@@ -2,8 +2,8 @@
 
 #include "core/printing/PrintPageSetup.h"
 
+#include <span>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 
 namespace sippora {
@@ -124,7 +124,7 @@ private:
 };
 
 void PrintListSection(PrintJob& job, std::int32_t NornCount,
-                      const std::vector<std::string>& NornListEntries) {
+                      const std::vector<std::string_view>& NornListEntries) {
     job.setStyle(true, false);
     job.print(PrintColumn1, "LISTE ALLER " + std::to_string(NornCount) + " NORNS:");
     job.setStyle(false, false);
@@ -132,58 +132,88 @@ void PrintListSection(PrintJob& job, std::int32_t NornCount,
         if (i % 3 == 0) {
             job.NextPrintLine();
         }
-        job.print(Columns[i % 3], NornListEntries[i]);
+        job.print(Columns[i % 3], std::string(NornListEntries[i]));
         job.itemDone();
     }
 }
 
-// The table's records grouped the two ways a family block looks them up,
-// each group in table order. The keys are views into the table.
-class PrintedFamilyLookup {
+// Groups of items by text number, each group in the order added: a counting
+// sort over the numbers of the table's texts.
+template <typename Item> class GroupsByText {
 public:
-    struct Child {
-        std::size_t Record;
-        bool ByFatherName; // the norn is the child's father by name; else its mother
-    };
-
-    explicit PrintedFamilyLookup(const std::vector<NornRecord>& table) {
-        byMotherMoniker_.reserve(table.size());
-        byParentName_.reserve(table.size());
-        for (std::size_t j = 0; j < table.size(); ++j) {
-            const NornRecord& record = table[j];
-            byMotherMoniker_[record.MotherMoniker].push_back(j);
-            byParentName_[record.FatherName].push_back(Child{j, true});
-            // A child whose parents bear the same name is listed once, as the
-            // father's, like the per-record scan does.
-            if (record.MotherName != record.FatherName) {
-                byParentName_[record.MotherName].push_back(Child{j, false});
-            }
-        }
+    // Calls each(add) once to count, once to place; add(text, item).
+    template <typename Each> GroupsByText(std::size_t textCount, Each each) {
+        start_.assign(textCount + 1, 0);
+        std::size_t total = 0;
+        each([&](TextId text, const Item&) {
+            ++start_[text + 1];
+            ++total;
+        });
+        for (std::size_t i = 1; i < start_.size(); ++i)
+            start_[i] += start_[i - 1];
+        items_.resize(total);
+        std::vector<std::uint32_t> next(start_.begin(), start_.end() - 1);
+        each([&](TextId text, const Item& item) { items_[next[text]++] = item; });
     }
 
-    // norn is a record of the indexed table, so its own group is there.
-    const std::vector<std::size_t>& sameMother(const NornRecord& norn) const {
-        return byMotherMoniker_.find(norn.MotherMoniker)->second;
-    }
-
-    const std::vector<Child>& childrenOf(const NornRecord& norn) const {
-        static const std::vector<Child> none;
-        const auto found = byParentName_.find(norn.Name);
-        return found == byParentName_.end() ? none : found->second;
+    std::span<const Item> operator[](TextId text) const {
+        return {items_.data() + start_[text], items_.data() + start_[text + 1]};
     }
 
 private:
-    std::unordered_map<std::string_view, std::vector<std::size_t>> byMotherMoniker_;
-    std::unordered_map<std::string_view, std::vector<Child>> byParentName_;
+    std::vector<std::uint32_t> start_;
+    std::vector<Item> items_;
 };
 
-void PrintFamilyBlock(PrintJob& job, const std::vector<NornRecord>& table,
-                      const PrintedFamilyLookup& index, const NornRecord& norn) {
+// The table's records grouped the two ways a family block looks them up,
+// each group in table order, by the numbers of the table's texts.
+class PrintedFamilyLookup {
+public:
+    struct Child {
+        std::size_t Record = 0;
+        bool ByFatherName = false; // the norn is the child's father by name; else its mother
+    };
+
+    explicit PrintedFamilyLookup(const NornData& data)
+        : byMotherMoniker_(data.Texts.size(),
+                           [&](auto add) {
+                               for (std::size_t j = 0; j < data.NornTable.size(); ++j)
+                                   add(data.NornTable[j].MotherMoniker, j);
+                           }),
+          byParentName_(data.Texts.size(), [&](auto add) {
+              for (std::size_t j = 0; j < data.NornTable.size(); ++j) {
+                  const NornRecord& record = data.NornTable[j];
+                  add(record.FatherName, Child{j, true});
+                  // A child whose parents bear the same name is listed once,
+                  // as the father's, like the per-record scan does.
+                  if (record.MotherName != record.FatherName)
+                      add(record.MotherName, Child{j, false});
+              }
+          }) {}
+
+    std::span<const std::size_t> sameMother(const NornRecord& norn) const {
+        return byMotherMoniker_[norn.MotherMoniker];
+    }
+
+    std::span<const Child> childrenOf(const NornRecord& norn) const {
+        return byParentName_[norn.Name];
+    }
+
+private:
+    GroupsByText<std::size_t> byMotherMoniker_;
+    GroupsByText<Child> byParentName_;
+};
+
+void PrintFamilyBlock(PrintJob& job, const NornData& data, const PrintedFamilyLookup& index,
+                      const NornRecord& norn) {
+    const std::vector<NornRecord>& table = data.NornTable;
+    const auto text = [&](TextId id) { return std::string(data.text(id)); };
     job.setStyle(false, true);
-    job.print(PrintColumn1, "NORN: " + norn.Name + " (" + std::to_string(norn.Generation) + ")");
+    job.print(PrintColumn1,
+              "NORN: " + text(norn.Name) + " (" + std::to_string(norn.Generation) + ")");
     job.setStyle(false, false);
-    job.print(PrintColumn2, "Mutter: " + norn.MotherName);
-    job.print(PrintColumn3, "Vater: " + norn.FatherName);
+    job.print(PrintColumn2, "Mutter: " + text(norn.MotherName));
+    job.print(PrintColumn3, "Vater: " + text(norn.FatherName));
     job.NextPrintLine();
 
     RowFiller siblings(job);
@@ -193,7 +223,7 @@ void PrintFamilyBlock(PrintJob& job, const std::vector<NornRecord>& table,
         if (sibling.Name == norn.Name) {
             continue;
         }
-        siblings.place(started ? sibling.Name : "Geschwister: " + sibling.Name);
+        siblings.place(started ? text(sibling.Name) : "Geschwister: " + text(sibling.Name));
         started = true;
     }
     siblings.finishRow();
@@ -207,69 +237,70 @@ void PrintFamilyBlock(PrintJob& job, const std::vector<NornRecord>& table,
             job.NextPrintLine();
             started = true;
         }
-        children.place(record.Name + "(" +
-                       (child.ByFatherName ? record.MotherName : record.FatherName) + ")");
+        children.place(text(record.Name) + "(" +
+                       text(child.ByFatherName ? record.MotherName : record.FatherName) + ")");
     }
     children.finishRow();
 
     job.NextPrintLine();
 }
 
-void PrintFamilies(PrintJob& job, const std::vector<NornRecord>& NornTable) {
+void PrintFamilies(PrintJob& job, const NornData& data) {
     job.setStyle(true, false);
     job.print(PrintColumn1, "NORN-FAMILIEN:");
     job.setStyle(false, false);
     job.NextPrintLine();
-    const PrintedFamilyLookup index(NornTable);
-    for (const NornRecord& norn : NornTable) {
+    const PrintedFamilyLookup index(data);
+    for (const NornRecord& norn : data.NornTable) {
         if (job.cancelled()) {
             return;
         }
-        PrintFamilyBlock(job, NornTable, index, norn);
+        PrintFamilyBlock(job, data, index, norn);
         job.itemDone();
     }
 }
 
 } // namespace
 
-bool PrintNornList(std::int32_t NornCount, const std::vector<std::string>& NornListEntries,
+bool PrintNornList(std::int32_t NornCount, const std::vector<std::string_view>& NornListEntries,
                    const PageSink& sink) {
     PrintJob job(sink, NornListEntries.size());
     PrintListSection(job, NornCount, NornListEntries);
     return job.finish();
 }
 
-bool PrintNornFamilies(const std::vector<NornRecord>& NornTable, const PageSink& sink) {
-    PrintJob job(sink, NornTable.size());
-    PrintFamilies(job, NornTable);
+bool PrintNornFamilies(const NornData& data, const PageSink& sink) {
+    PrintJob job(sink, data.NornTable.size());
+    PrintFamilies(job, data);
     return job.finish();
 }
 
-bool PrintListAndFamilies(const std::vector<NornRecord>& NornTable,
-                          const std::vector<std::string>& NornListEntries, const PageSink& sink) {
-    PrintJob job(sink, NornListEntries.size() + NornTable.size());
-    PrintListSection(job, static_cast<std::int32_t>(NornTable.size()), NornListEntries);
+bool PrintListAndFamilies(const NornData& data,
+                          const std::vector<std::string_view>& NornListEntries,
+                          const PageSink& sink) {
+    PrintJob job(sink, NornListEntries.size() + data.NornTable.size());
+    PrintListSection(job, data.NornCount(), NornListEntries);
     if (!job.cancelled()) {
         job.skipEmptyLine();
-        PrintFamilies(job, NornTable);
+        PrintFamilies(job, data);
     }
     return job.finish();
 }
 
-PrintLayout PrintNornList(std::int32_t NornCount, const std::vector<std::string>& NornListEntries) {
+PrintLayout PrintNornList(std::int32_t NornCount,
+                          const std::vector<std::string_view>& NornListEntries) {
     return CollectPages(
         [&](const PageSink& sink) { return PrintNornList(NornCount, NornListEntries, sink); });
 }
 
-PrintLayout PrintNornFamilies(const std::vector<NornRecord>& NornTable) {
-    return CollectPages([&](const PageSink& sink) { return PrintNornFamilies(NornTable, sink); });
+PrintLayout PrintNornFamilies(const NornData& data) {
+    return CollectPages([&](const PageSink& sink) { return PrintNornFamilies(data, sink); });
 }
 
-PrintLayout PrintListAndFamilies(const std::vector<NornRecord>& NornTable,
-                                 const std::vector<std::string>& NornListEntries) {
-    return CollectPages([&](const PageSink& sink) {
-        return PrintListAndFamilies(NornTable, NornListEntries, sink);
-    });
+PrintLayout PrintListAndFamilies(const NornData& data,
+                                 const std::vector<std::string_view>& NornListEntries) {
+    return CollectPages(
+        [&](const PageSink& sink) { return PrintListAndFamilies(data, NornListEntries, sink); });
 }
 
 } // namespace sippora

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/NornRecord.h"
+#include "core/data/NornData.h"
 #include "core/printing/PageSink.h"
 #include "core/printing/PrintLayout.h"
 
@@ -20,10 +20,11 @@ namespace sippora {
 // then NornListEntries in the order given (the window passes its norn list's
 // current order, by table or alphabetical) three to a row, left to right in
 // columns 1, 2, 3, from line 2.
-PrintLayout PrintNornList(std::int32_t NornCount, const std::vector<std::string>& NornListEntries);
+PrintLayout PrintNornList(std::int32_t NornCount,
+                          const std::vector<std::string_view>& NornListEntries);
 
 // "NORN-FAMILIEN:" bold on line 1, then from line 2 a family block for every
-// record of NornTable in table order:
+// record of data.NornTable in table order:
 //  - underlined "NORN: <Name> (<Generation>)" in column 1, and on the same
 //    line in regular style "Mutter: <MotherName>" in column 2 and
 //    "Vater: <FatherName>" in column 3;
@@ -37,20 +38,21 @@ PrintLayout PrintNornList(std::int32_t NornCount, const std::vector<std::string>
 //  - one empty line.
 // Built with indexes on mother moniker and parent name; the result is the
 // same as scanning the table for every record.
-PrintLayout PrintNornFamilies(const std::vector<NornRecord>& NornTable);
+PrintLayout PrintNornFamilies(const NornData& data);
 
 // Both in one job: the list, one empty line (a new page instead when the
 // families' heading would come on line 60 or later), then the families.
-PrintLayout PrintListAndFamilies(const std::vector<NornRecord>& NornTable,
-                                 const std::vector<std::string>& NornListEntries);
+PrintLayout PrintListAndFamilies(const NornData& data,
+                                 const std::vector<std::string_view>& NornListEntries);
 
 // The same printouts laid out page by page into `sink` (PageSink.h), for jobs
 // too long to hold whole: the pages are those of the functions above, in
 // order. False when the sink cancelled the job.
-bool PrintNornList(std::int32_t NornCount, const std::vector<std::string>& NornListEntries,
+bool PrintNornList(std::int32_t NornCount, const std::vector<std::string_view>& NornListEntries,
                    const PageSink& sink);
-bool PrintNornFamilies(const std::vector<NornRecord>& NornTable, const PageSink& sink);
-bool PrintListAndFamilies(const std::vector<NornRecord>& NornTable,
-                          const std::vector<std::string>& NornListEntries, const PageSink& sink);
+bool PrintNornFamilies(const NornData& data, const PageSink& sink);
+bool PrintListAndFamilies(const NornData& data,
+                          const std::vector<std::string_view>& NornListEntries,
+                          const PageSink& sink);
 
 } // namespace sippora

@@ -2,30 +2,28 @@
 
 #include <algorithm>
 #include <string_view>
-#include <unordered_map>
 
 namespace sippora {
 namespace {
 
 // What the children of one parent moniker say about their other parent: the
-// first other-parent moniker met, and whether a different one followed.
-struct OtherParents {
-    std::string_view First;
-    bool Several = false;
-};
+// first other-parent moniker met, and whether a different one followed;
+// indexed by the parent moniker's text number.
+constexpr TextId NoneMet = TextTable::NoId;
+constexpr TextId SeveralMet = TextTable::NoId - 1;
 
-using OtherParentsByMoniker = std::unordered_map<std::string_view, OtherParents>;
+using OtherParentsByMoniker = std::vector<TextId>;
 
-void NoteChild(OtherParentsByMoniker& byParent, std::string_view parent, std::string_view other) {
-    auto [entry, inserted] = byParent.try_emplace(parent, OtherParents{other});
-    if (!inserted && !entry->second.Several && entry->second.First != other) {
-        entry->second.Several = true;
-    }
+void NoteChild(OtherParentsByMoniker& byParent, TextId parent, TextId other) {
+    TextId& met = byParent[parent];
+    if (met == NoneMet)
+        met = other;
+    else if (met != other)
+        met = SeveralMet;
 }
 
-bool HasSeveralPartners(const OtherParentsByMoniker& byParent, std::string_view moniker) {
-    const auto found = byParent.find(moniker);
-    return found != byParent.end() && found->second.Several;
+bool HasSeveralPartners(const OtherParentsByMoniker& byParent, TextId moniker) {
+    return byParent[moniker] == SeveralMet;
 }
 
 // Sum of F per generation over the norns counted there.
@@ -50,9 +48,9 @@ std::vector<double> MeanInbreedingByGeneration(const std::vector<NornRecord>& No
 
 } // namespace
 
-NornStatistics ComputeStatistics(const std::vector<NornRecord>& NornTable,
-                                 std::int32_t MaxGeneration,
+NornStatistics ComputeStatistics(const NornData& data, std::int32_t MaxGeneration,
                                  const std::vector<double>& inbreeding) {
+    const std::vector<NornRecord>& NornTable = data.NornTable;
     NornStatistics statistics;
     const std::size_t generations = MaxGeneration > 0 ? static_cast<std::size_t>(MaxGeneration) : 0;
     statistics.GenerationTotal.assign(generations, 0);
@@ -63,11 +61,9 @@ NornStatistics ComputeStatistics(const std::vector<NornRecord>& NornTable,
     // A parent has more partners when two of its children name different
     // other parents, i.e. when its children's other-parent monikers are not
     // all one value. One pass gathers that for every mother and father
-    // moniker; the views point into NornTable, which outlives the maps.
-    OtherParentsByMoniker fathersByMother;
-    OtherParentsByMoniker mothersByFather;
-    fathersByMother.reserve(NornTable.size());
-    mothersByFather.reserve(NornTable.size());
+    // moniker, by the monikers' text numbers.
+    OtherParentsByMoniker fathersByMother(data.Texts.size(), NoneMet);
+    OtherParentsByMoniker mothersByFather(data.Texts.size(), NoneMet);
     for (const NornRecord& child : NornTable) {
         NoteChild(fathersByMother, child.MotherMoniker, child.FatherMoniker);
         NoteChild(mothersByFather, child.FatherMoniker, child.MotherMoniker);

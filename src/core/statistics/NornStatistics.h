@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/NornRecord.h"
+#include "core/data/NornData.h"
 
 #include <cstdint>
 #include <vector>
@@ -47,15 +47,14 @@ struct NornStatistics {
     bool operator==(const NornStatistics&) const = default;
 };
 
-// Counts NornTable (the link pass has set IsMother and IsFather) into the
+// Counts data.NornTable (the link pass has set IsMother and IsFather) into the
 // statistics, with MaxGeneration entries per generation vector (none when
 // MaxGeneration < 1). Works in time about linear in the table: the
 // children's other-parent monikers are gathered per parent moniker once.
 //
 // inbreeding, when not empty, holds every record's F in table order (see
 // core/kinship/Kinship.h); the mean per generation is then filled as well.
-NornStatistics ComputeStatistics(const std::vector<NornRecord>& NornTable,
-                                 std::int32_t MaxGeneration,
+NornStatistics ComputeStatistics(const NornData& data, std::int32_t MaxGeneration,
                                  const std::vector<double>& inbreeding = {});
 
 } // namespace sippora

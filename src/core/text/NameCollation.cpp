@@ -134,6 +134,11 @@ std::string NameSortKey(std::string_view name) {
 }
 
 std::vector<std::size_t> AlphabeticalOrder(std::span<const std::string> names) {
+    const std::vector<std::string_view> views(names.begin(), names.end());
+    return AlphabeticalOrder(views);
+}
+
+std::vector<std::size_t> AlphabeticalOrder(std::span<const std::string_view> names) {
     std::vector<std::string> keys;
     keys.reserve(names.size());
     for (const auto& name : names) {

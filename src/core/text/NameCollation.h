@@ -28,6 +28,7 @@ std::string NameSortKey(std::string_view name);
 
 // The positions of `names` in alphabetical order; equal names keep their
 // relative order.
+std::vector<std::size_t> AlphabeticalOrder(std::span<const std::string_view> names);
 std::vector<std::size_t> AlphabeticalOrder(std::span<const std::string> names);
 
 } // namespace sippora

@@ -25,7 +25,7 @@ std::optional<std::string> NameListBox::selectedName() const {
     if (row == NameListModel::NotFound) {
         return std::nullopt;
     }
-    return model_.name(row);
+    return std::string(model_.name(row));
 }
 
 void NameListBox::selectRow(int row) {

@@ -18,7 +18,7 @@ QVariant NameListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= count()) {
         return {};
     }
-    const std::string& entry = name(index.row());
+    const std::string_view entry = name(index.row());
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
@@ -31,7 +31,18 @@ QVariant NameListModel::data(const QModelIndex& index, int role) const {
 
 void NameListModel::setNames(std::vector<std::string> names) {
     beginResetModel();
+    owned_ = std::move(names);
+    names_.assign(owned_.begin(), owned_.end());
+    foldedValid_ = false;
+    endResetModel();
+}
+
+void NameListModel::setViews(std::vector<std::string_view> names) {
+    beginResetModel();
     names_ = std::move(names);
+    // Views of owned_ may be among them: kept while the entries last.
+    if (names_.empty())
+        owned_.clear();
     foldedValid_ = false;
     endResetModel();
 }
@@ -41,12 +52,12 @@ void NameListModel::clear() {
 }
 
 void NameListModel::reorder(const std::vector<std::size_t>& order) {
-    std::vector<std::string> reordered;
+    std::vector<std::string_view> reordered;
     reordered.reserve(order.size());
     for (const auto position : order) {
-        reordered.push_back(std::move(names_[position]));
+        reordered.push_back(names_[position]);
     }
-    setNames(std::move(reordered));
+    setViews(std::move(reordered));
 }
 
 int NameListModel::firstEqual(std::string_view text) const {

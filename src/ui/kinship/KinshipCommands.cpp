@@ -12,8 +12,8 @@
 
 namespace sippora {
 
-KinshipCommands::KinshipCommands(const std::vector<NornRecord>& NornTable, QObject* parent)
-    : QObject(parent), table_(NornTable) {
+KinshipCommands::KinshipCommands(const NornData& data, QObject* parent)
+    : QObject(parent), data_(data), table_(data.NornTable) {
     toStart_.setSingleShot(true);
     toStart_.setInterval(0);
     connect(&toStart_, &QTimer::timeout, this, &KinshipCommands::buildInBackground);
@@ -102,7 +102,7 @@ void KinshipCommands::languageChanged(bool isGerman) {
 void KinshipCommands::openRelationshipWindow(QWidget* parent) {
     if (!window_) {
         window_ = new RelationshipWindow(
-            table_, [this]() -> const Kinship& { return kinship(); }, parent);
+            data_, [this]() -> const Kinship& { return kinship(); }, parent);
         connect(window_, &RelationshipWindow::nornChosen, this, &KinshipCommands::nornChosen);
         window_->applyLanguage(isGerman_);
     }

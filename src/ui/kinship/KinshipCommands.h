@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/NornRecord.h"
+#include "core/data/NornData.h"
 #include "core/kinship/Kinship.h"
 #include "ui/kinship/RelationshipWindow.h"
 
@@ -37,7 +37,7 @@ class KinshipCommands final : public QObject {
 
 public:
     // `NornTable` must outlive this object.
-    explicit KinshipCommands(const std::vector<NornRecord>& NornTable, QObject* parent = nullptr);
+    explicit KinshipCommands(const NornData& data, QObject* parent = nullptr);
     ~KinshipCommands() override;
 
     // The table's parent monikers or names changed, or records came or went.
@@ -70,6 +70,7 @@ private:
     void buildInBackground();
     void builtInBackground(std::uint64_t tableVersion);
 
+    const NornData& data_;
     const std::vector<NornRecord>& table_;
     std::unique_ptr<Kinship> kinship_;
     // The kinship being built on a worker thread for this version of the

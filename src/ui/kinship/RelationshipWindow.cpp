@@ -34,9 +34,9 @@ const char* const MateLink = "mate";
 
 } // namespace
 
-RelationshipWindow::RelationshipWindow(const std::vector<NornRecord>& NornTable,
+RelationshipWindow::RelationshipWindow(const NornData& data,
                                        std::function<const Kinship&()> kinship, QWidget* parent)
-    : QDialog(parent), table_(NornTable), kinship_(std::move(kinship)) {
+    : QDialog(parent), data_(data), table_(data.NornTable), kinship_(std::move(kinship)) {
     setObjectName("RelationshipWindow");
     currentLabel_ = new QLabel(this);
     currentName_ = new QLabel(this);
@@ -136,9 +136,10 @@ void RelationshipWindow::fillOtherList() {
     listed_.clear();
     std::vector<std::string> names;
     for (std::uint32_t i = 0; i < table_.size(); ++i) {
-        if (part.empty() || (representable && ContainsAsciiFolded(table_[i].Name, part))) {
+        if (part.empty() ||
+            (representable && ContainsAsciiFolded(data_.text(table_[i].Name), part))) {
             listed_.push_back(i);
-            names.push_back(table_[i].Name);
+            names.emplace_back(data_.text(table_[i].Name));
         }
     }
     otherList_->names().setNames(std::move(names));
@@ -171,7 +172,7 @@ void RelationshipWindow::linkClicked(const QUrl& link) {
 }
 
 QString RelationshipWindow::shownName(std::uint32_t norn) const {
-    return FromGameText(table_[norn].Name).toHtmlEscaped();
+    return FromGameText(data_.text(table_[norn].Name)).toHtmlEscaped();
 }
 
 QString RelationshipWindow::nameLink(std::uint32_t norn, const char* kind) const {
@@ -188,7 +189,7 @@ void RelationshipWindow::showRelationship() {
         result_->clear();
         return;
     }
-    currentName_->setText(FromGameText(table_[current_].Name));
+    currentName_->setText(FromGameText(data_.text(table_[current_].Name)));
     if (!second_) {
         result_->setHtml(Pick(Texts::RelationshipNoneChosen, isGerman_).toHtmlEscaped());
         return;
@@ -254,7 +255,7 @@ void RelationshipWindow::showMates() {
     if (table_.empty())
         return;
     WaitCursor wait;
-    const std::vector<MateCandidate> mates = SuggestMates(kinship_(), table_, current_);
+    const std::vector<MateCandidate> mates = SuggestMates(kinship_(), data_, current_);
     const char separator = LocaleDecimalSeparator();
     QStringList html;
     html << QStringLiteral("<p><b>%1</b></p>")

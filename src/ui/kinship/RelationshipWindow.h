@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/NornRecord.h"
+#include "core/data/NornData.h"
 
 #include <cstdint>
 #include <functional>
@@ -36,8 +36,8 @@ class RelationshipWindow final : public QDialog {
 public:
     // `kinship` is asked for when the window first needs it (building it can
     // take a while on a huge register).
-    RelationshipWindow(const std::vector<NornRecord>& NornTable,
-                       std::function<const Kinship&()> kinship, QWidget* parent = nullptr);
+    RelationshipWindow(const NornData& data, std::function<const Kinship&()> kinship,
+                       QWidget* parent = nullptr);
 
     // After the table changed (refresh, parent entry): lists its names again
     // and forgets a second norn that no longer exists.
@@ -63,6 +63,7 @@ private:
     QString nameLink(std::uint32_t norn, const char* kind) const;
     QString shownName(std::uint32_t norn) const;
 
+    const NornData& data_;
     const std::vector<NornRecord>& table_;
     std::function<const Kinship&()> kinship_;
     std::uint32_t current_ = 0;

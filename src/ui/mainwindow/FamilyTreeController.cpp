@@ -69,8 +69,8 @@ bool FamilyTreeController::goToFirstOccurrence(const QModelIndex& row) {
     return true;
 }
 
-void FamilyTreeController::BuildFamilyTree(const std::vector<NornRecord>& NornTable) {
-    model_->BuildFamilyTree(NornTable);
+void FamilyTreeController::BuildFamilyTree(const NornData& data) {
+    model_->BuildFamilyTree(data);
 }
 
 void FamilyTreeController::deferLayout() {

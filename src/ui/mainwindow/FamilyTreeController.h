@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/NornRecord.h"
+#include "core/data/NornData.h"
 #include "core/familytree/TreeTextTranslation.h"
 #include "ui/mainwindow/FamilyTreeModel.h"
 
@@ -51,7 +51,7 @@ public:
     // nothing selected, and German suffixes until the next language switch.
     // The work is done when the tree is first needed (the page is shown, a
     // node is searched, a row is read), from the table as it is then.
-    void BuildFamilyTree(const std::vector<NornRecord>& NornTable);
+    void BuildFamilyTree(const NornData& data);
     // Builds a pending tree from the table as it is now, before the caller
     // changes the table in place without a rebuild.
     void buildPendingTree() { model_->buildPending(); }

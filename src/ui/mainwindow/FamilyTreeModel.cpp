@@ -14,12 +14,12 @@ FamilyTreeModel::FamilyTreeModel(QObject* parent) : QAbstractItemModel(parent) {
 
 FamilyTreeModel::~FamilyTreeModel() = default;
 
-void FamilyTreeModel::BuildFamilyTree(const std::vector<NornRecord>& NornTable) {
+void FamilyTreeModel::BuildFamilyTree(const NornData& data) {
     beginResetModel();
     topSlots_.clear();
     rows_.clear();
     tree_ = FamilyTree();
-    pendingTable_ = &NornTable;
+    pendingTable_ = &data;
     pendingSwitches_.clear();
     endResetModel();
 }

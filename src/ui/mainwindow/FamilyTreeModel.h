@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/NornRecord.h"
+#include "core/data/NornData.h"
 #include "core/familytree/FamilyTree.h"
 
 #include <deque>
@@ -34,7 +34,7 @@ public:
     // stay usable and show it collapsed). German suffixes, whatever the
     // language: a rebuild forgets earlier language switches. The table must
     // stay alive, and unchanged until the tree has been built.
-    void BuildFamilyTree(const std::vector<NornRecord>& NornTable);
+    void BuildFamilyTree(const NornData& data);
     // Builds the tree now if a build is pending; nothing otherwise.
     void buildPending() const;
 
@@ -77,7 +77,7 @@ private:
 
     // The table a pending build reads, with the language switches made since
     // it was handed in; null once built.
-    mutable const std::vector<NornRecord>* pendingTable_ = nullptr;
+    mutable const NornData* pendingTable_ = nullptr;
     mutable std::vector<TreeLanguage> pendingSwitches_;
     mutable FamilyTree tree_;
     // Rows are made inside const calls (index() and the like) and stay at

@@ -85,7 +85,8 @@ void GenerationPage::ListView1Click() {
         return;
     }
     const int generation = GenerationListModel::GenerationOfItem(selected.first());
-    GenList->names().setNames(NamesInGeneration(services_.Data.NornTable, generation));
+    const std::vector<std::string_view> names = NamesInGeneration(services_.Data, generation);
+    GenList->names().setNames({names.begin(), names.end()});
 }
 
 void GenerationPage::GenListClick() {

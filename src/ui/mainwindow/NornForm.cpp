@@ -373,8 +373,8 @@ FormCreateOutcome TNornForm::FormCreate(QWidget* messageParent) {
     Data = std::move(*read);
     Data.MaxGeneration = MaxGeneration(Data.NornTable);
     GenSheet->setGenerations();
-    familyIndex_ = FamilyIndex(Data.NornTable);
-    treeController_->BuildFamilyTree(Data.NornTable);
+    familyIndex_ = FamilyIndex(Data);
+    treeController_->BuildFamilyTree(Data);
     watchGameFiles();
     return FormCreateOutcome::Created;
 }
@@ -416,7 +416,7 @@ void TNornForm::showFirstNorn(const std::optional<ShownNorn>& wanted) {
     FillNornList();
     std::optional<std::int32_t> index;
     if (wanted) {
-        index = FindNornAgain(Data.NornTable, wanted->Moniker, wanted->Name);
+        index = FindNornAgain(Data, wanted->Moniker, wanted->Name);
     }
     if (!index && Data.NornCount() > 0) {
         index = 1;
@@ -454,9 +454,9 @@ void TNornForm::centreOnScreen() {
 }
 
 void TNornForm::Refresh() {
-    LinkGenerations(Data.NornTable);
+    LinkGenerations(Data);
     WaitCursor hourglass;
-    treeController_->BuildFamilyTree(Data.NornTable);
+    treeController_->BuildFamilyTree(Data);
     NornTableChanged();
 }
 
@@ -482,15 +482,17 @@ void TNornForm::OpenInstallation1Click() {
 // page, its palette, its files watched. The language and the order stay.
 void TNornForm::installationOpened(NornData fresh) {
     WaitCursor hourglass;
+    // The list views the texts of the table it replaces.
+    NornList->names().clear();
     Data = std::move(fresh);
     CurrentName.clear();
     CurrentMoniker.clear();
     history_->tableChanged([this](const ShownNorn& norn) {
-        return FindNornAgain(Data.NornTable, norn.Moniker, norn.Name).has_value();
+        return FindNornAgain(Data, norn.Moniker, norn.Name).has_value();
     });
     Data.MaxGeneration = MaxGeneration(Data.NornTable);
     GenSheet->setGenerations();
-    treeController_->BuildFamilyTree(Data.NornTable);
+    treeController_->BuildFamilyTree(Data);
     NornTableChanged();
     SetActivePage(NornSheet);
     NornSheet->clear();
@@ -526,15 +528,17 @@ void TNornForm::replaceTable(NornData fresh) {
     const std::optional<std::string> treeNode = treeController_->selectedNodeText();
     const int treeScroll = TreeView1->verticalScrollBar()->value();
 
+    // The list views the texts of the table it replaces.
+    NornList->names().clear();
     Data = std::move(fresh);
     history_->tableChanged([this](const ShownNorn& norn) {
-        return FindNornAgain(Data.NornTable, norn.Moniker, norn.Name).has_value();
+        return FindNornAgain(Data, norn.Moniker, norn.Name).has_value();
     });
     Data.MaxGeneration = MaxGeneration(Data.NornTable);
     GenSheet->setGenerations();
     // Then as F3: the generations linked once more and the tree built anew.
-    LinkGenerations(Data.NornTable);
-    treeController_->BuildFamilyTree(Data.NornTable);
+    LinkGenerations(Data);
+    treeController_->BuildFamilyTree(Data);
     NornTableChanged();
 
     AllNorn->setText(QString::number(Data.NornCount()) + Pick(Texts::NornsCountSuffix, IsGerman));
@@ -543,12 +547,12 @@ void TNornForm::replaceTable(NornData fresh) {
     FillNornList();
     // The current norn again; one that is gone gives way to the register's
     // first norn.
-    std::optional<std::int32_t> index = FindNornAgain(Data.NornTable, moniker, name);
+    std::optional<std::int32_t> index = FindNornAgain(Data, moniker, name);
     if (!index && Data.NornCount() > 0) {
         index = 1;
     }
     if (index) {
-        NornSheet->showName(Data.record(*index).Name);
+        NornSheet->showName(std::string(Data.text(Data.record(*index).Name)));
         ShowFamily(*index);
     }
     QWidget* page = PageControl1->currentWidget();
@@ -565,8 +569,8 @@ void TNornForm::replaceTable(NornData fresh) {
 
 // A norn from the history: shown as a click in NornList shows it.
 void TNornForm::showAgain(const ShownNorn& norn) {
-    if (const auto index = FindNornAgain(Data.NornTable, norn.Moniker, norn.Name)) {
-        NornSheet->showName(Data.record(*index).Name);
+    if (const auto index = FindNornAgain(Data, norn.Moniker, norn.Name)) {
+        NornSheet->showName(std::string(Data.text(Data.record(*index).Name)));
         ShowFamily(*index);
         QWidget* page = PageControl1->currentWidget();
         if (page == StammSheet && treeController_->hasNodes()) {
@@ -578,7 +582,7 @@ void TNornForm::showAgain(const ShownNorn& norn) {
 }
 
 void TNornForm::NornTableChanged() {
-    familyIndex_ = FamilyIndex(Data.NornTable);
+    familyIndex_ = FamilyIndex(Data);
     StatistikPage->tableChanged();
     kinship_.tableChanged();
     pedigree_.tableChanged();
@@ -595,7 +599,7 @@ void TNornForm::Ahnentafel1Click() {
 
 // The family page's inbreeding line for the current norn.
 void TNornForm::showInbreeding() {
-    const auto index = familyIndex_.firstWithName(Data.NornTable, CurrentName);
+    const auto index = familyIndex_.firstWithName(Data, CurrentName);
     NornSheet->showInbreeding(
         index ? kinship_.inbreedingLine(static_cast<std::uint32_t>(*index - 1)) : QString());
 }
@@ -657,7 +661,7 @@ void TNornForm::FormClose() {
 
 void TNornForm::ShowNorn(const std::string& name) {
     CurrentName = CutText(name, NameLength);
-    if (const auto index = familyIndex_.firstWithName(Data.NornTable, CurrentName)) {
+    if (const auto index = familyIndex_.firstWithName(Data, CurrentName)) {
         ShowFamily(*index);
     }
 }
@@ -666,11 +670,11 @@ void TNornForm::ShowFamily(std::int32_t index) {
     const NornRecord& r = Data.record(index);
     // Relations come from the indexes, in the order the page defines; one
     // call costs time in proportion to the relatives, not to the table.
-    setWindowTitle(Pick(Texts::CaptionPrefix, IsGerman) + FromGameText(r.Name));
-    CurrentName = r.Name;
-    CurrentMoniker = r.Moniker;
+    setWindowTitle(Pick(Texts::CaptionPrefix, IsGerman) + FromGameText(Data.text(r.Name)));
+    CurrentName = Data.text(r.Name);
+    CurrentMoniker = Data.text(r.Moniker);
     history_->shown({CurrentMoniker, CurrentName});
-    NornSheet->ShowFamily(CurrentName, familyIndex_.familyOf(Data.NornTable, index));
+    NornSheet->ShowFamily(CurrentName, familyIndex_.familyOf(Data, index));
     kinship_.currentChanged(static_cast<std::uint32_t>(index - 1));
     pedigree_.currentChanged(static_cast<std::uint32_t>(index - 1));
     NornSheet->showInbreeding(kinship_.inbreedingLine(static_cast<std::uint32_t>(index - 1)));
@@ -679,12 +683,13 @@ void TNornForm::ShowFamily(std::int32_t index) {
 
 void TNornForm::FillNornList() {
     NornList->clearListSelection();
-    std::vector<std::string> names = NornList->names().names();
+    // Views of the table's texts: the list is emptied before the table goes.
+    std::vector<std::string_view> names = NornList->names().names();
     names.reserve(names.size() + Data.NornTable.size());
     for (const auto& record : Data.NornTable) {
-        names.push_back(record.Name);
+        names.push_back(Data.text(record.Name));
     }
-    NornList->names().setNames(std::move(names));
+    NornList->names().setViews(std::move(names));
     if (Alphabetical()) {
         sortNornList();
     }
@@ -842,7 +847,7 @@ void TNornForm::Statistik1Click() {
 void TNornForm::SyncGenerationPage() {
     std::int32_t generation = 0;
     if (Alphabetical()) {
-        if (const auto index = familyIndex_.firstWithName(Data.NornTable, CurrentName)) {
+        if (const auto index = familyIndex_.firstWithName(Data, CurrentName)) {
             generation = Data.record(*index).Generation;
         }
     } else {
@@ -889,7 +894,7 @@ void TNornForm::TreeView1Click() {
         return;
     }
     NornList->selectRow(static_cast<int>(*row));
-    const std::string name = entries.name(static_cast<int>(*row));
+    const std::string name(entries.name(static_cast<int>(*row)));
     NornSheet->showName(name);
     ShowNorn(name);
 }

@@ -223,7 +223,7 @@ private:
     LiveRefresh* liveRefresh_ = nullptr;
     HistoryCommands* history_ = nullptr;
     InstallationCommands* installations_ = nullptr;
-    KinshipCommands kinship_{Data.NornTable};
+    KinshipCommands kinship_{Data};
     PedigreeCommands pedigree_{{Data, [this]() -> const Kinship& { return kinship_.kinship(); },
                                 services_.Dialogs, printer_}};
 

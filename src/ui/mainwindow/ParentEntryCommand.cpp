@@ -50,25 +50,27 @@ void ParentEntryCommand::run(QWidget* window, ParentKind kind, NornData& data, C
     // Windows-1252) means no record; converted, they would become "?" and
     // match names they do not occur in.
     const std::optional<std::size_t> found =
-        FitsGameText(typed) ? FindParentByPart(data.NornTable, ToGameText(typed)) : std::nullopt;
+        FitsGameText(typed) ? FindParentByPart(data, ToGameText(typed)) : std::nullopt;
     if (!found) {
         dialogs_.ShowMessage(window, typed + Pick(Texts::ParentNotFound, isGerman));
         return;
     }
     const NornRecord parent = data.NornTable[*found];
-    if (WouldBeOwnParent(parent, current.Name, current.Moniker)) {
+    const std::string parentName(data.text(parent.Name));
+    const std::string parentMoniker(data.text(parent.Moniker));
+    if (WouldBeOwnParent(data, parent, current.Name, current.Moniker)) {
         dialogs_.ShowMessage(window,
-                             Pick(Texts::OwnParent, isGerman).arg(FromGameText(parent.Name)));
+                             Pick(Texts::OwnParent, isGerman).arg(FromGameText(parentName)));
         return;
     }
 
-    AssignParentToNamesakes(data.NornTable, current.Name, kind, parent);
-    tableChanged(parent.Name);
+    AssignParentToNamesakes(data, current.Name, kind, parent);
+    tableChanged(parentName);
 
     // The table keeps the parent whatever the files' updates achieve.
     ReportUpdate(
         dialogs_, window,
-        SetRegisterParent(files_, data.MainDirectory, parent.Moniker, current.Moniker, kind),
+        SetRegisterParent(files_, data.MainDirectory, parentMoniker, current.Moniker, kind),
         UpdatedFile::Register, isGerman, current.Name);
 
     if (!dialogs_.AskYesNo(window, Pick(Texts::AskCertificate, isGerman))) {
@@ -93,7 +95,7 @@ void ParentEntryCommand::run(QWidget* window, ParentKind kind, NornData& data, C
     {
         WaitCursor hourglass;
         exported =
-            SetExportParent(files_, folder, current.Name, parent.Moniker, current.Moniker, kind);
+            SetExportParent(files_, folder, current.Name, parentMoniker, current.Moniker, kind);
     }
     ReportUpdate(dialogs_, window, exported, UpdatedFile::Export, isGerman, current.Name);
 }

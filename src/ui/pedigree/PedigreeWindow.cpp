@@ -135,7 +135,8 @@ QString PedigreeWindow::titleText() const {
     const auto& table = services_.Data.NornTable;
     QString title = Pick(Texts::PedigreeTitle, isGerman_);
     if (current_ < table.size())
-        title += QStringLiteral(" \u2013 ") + FromGameText(table[current_].Name);
+        title +=
+            QStringLiteral(" \u2013 ") + FromGameText(services_.Data.text(table[current_].Name));
     return title;
 }
 
@@ -184,7 +185,8 @@ void PedigreeWindow::redraw() {
         const NornRecord& norn = table[record];
         content.Deceased =
             record < services_.Data.Details.size() && services_.Data.Details[record].InAlbum;
-        content.Name = FromGameText(content.Deceased ? NameWithoutAlbumMark(norn.Name) : norn.Name);
+        const std::string_view name = services_.Data.text(norn.Name);
+        content.Name = FromGameText(content.Deceased ? NameWithoutAlbumMark(name) : name);
         if (content.Name.isEmpty())
             content.Name = QStringLiteral("\u2014");
         content.Generation = Pick(Texts::PedigreeGeneration, isGerman_).arg(norn.Generation);
@@ -196,8 +198,8 @@ void PedigreeWindow::redraw() {
         content.Parent = norn.IsMother && !norn.IsFather   ? PedigreeBoxContent::Role::Mother
                          : norn.IsFather && !norn.IsMother ? PedigreeBoxContent::Role::Father
                                                            : PedigreeBoxContent::Role::Neither;
-        content.ToolTip = FromGameText(norn.Name) + QStringLiteral(" (") +
-                          FromGameText(norn.Moniker) + QLatin1Char(')');
+        content.ToolTip = FromGameText(name) + QStringLiteral(" (") +
+                          FromGameText(services_.Data.text(norn.Moniker)) + QLatin1Char(')');
         if (content.Places > 1)
             content.ToolTip +=
                 QLatin1Char('\n') + Pick(Texts::PedigreeRepeated, isGerman_).arg(content.Places);

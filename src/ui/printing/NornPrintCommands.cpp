@@ -27,7 +27,7 @@ void NornPrintCommands::Familien1Click() {
         return;
     }
     printer_.printPages(parent_, isGerman, [this](const PageSink& sink) {
-        return PrintNornFamilies(source_.Data.NornTable, sink);
+        return PrintNornFamilies(source_.Data, sink);
     });
 }
 
@@ -37,7 +37,7 @@ void NornPrintCommands::Beides1Click() {
         return;
     }
     printer_.printPages(parent_, isGerman, [this](const PageSink& sink) {
-        return PrintListAndFamilies(source_.Data.NornTable, source_.NornListEntries(), sink);
+        return PrintListAndFamilies(source_.Data, source_.NornListEntries(), sink);
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QWidget;
@@ -22,7 +23,7 @@ public:
         // The norn table, read at the moment of printing.
         const NornData& Data;
         // NornList's entries in their current order (table or alphabetical).
-        std::function<std::vector<std::string>()> NornListEntries;
+        std::function<std::vector<std::string_view>()> NornListEntries;
         std::function<bool()> IsGerman;
     };
 

@@ -123,7 +123,7 @@ void StatisticsPage::tableChanged() {
 const NornStatistics& StatisticsPage::counts(bool withInbreeding) {
     if (!counts_ || (withInbreeding && !countsHaveInbreeding_)) {
         const NornData& data = services_.Data;
-        counts_ = ComputeStatistics(data.NornTable, data.MaxGeneration,
+        counts_ = ComputeStatistics(data, data.MaxGeneration,
                                     withInbreeding ? inbreeding() : std::vector<double>{});
         countsHaveInbreeding_ = withInbreeding;
     }
@@ -164,9 +164,9 @@ void StatisticsPage::OutputStatistics(bool ToFile, const QString& FileName) {
     const NornData& data = services_.Data;
     const bool isGerman = services_.IsGerman();
     const auto listing = [this, &data, isGerman] {
-        return BuildStatisticsListing(
-            ComputeStatistics(data.NornTable, data.MaxGeneration, inbreeding()), data.NornCount(),
-            data.MaxGeneration, isGerman, LocaleDecimalSeparator());
+        return BuildStatisticsListing(ComputeStatistics(data, data.MaxGeneration, inbreeding()),
+                                      data.NornCount(), data.MaxGeneration, isGerman,
+                                      LocaleDecimalSeparator());
     };
 
     if (!ToFile) {

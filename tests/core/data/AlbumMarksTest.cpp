@@ -116,17 +116,17 @@ struct MarkCase {
 
 class AlbumMarking : public ::testing::TestWithParam<MarkCase> {};
 
-std::vector<NornRecord> tableOf(const std::vector<std::string>& names) {
-    std::vector<NornRecord> table;
+NornData tableOf(const std::vector<std::string>& names) {
+    NornData data;
     for (const auto& name : names)
-        table.emplace_back().Name = name;
-    return table;
+        data.NornTable.emplace_back().Name = data.Texts.add(name);
+    return data;
 }
 
-std::vector<std::string> namesOf(const std::vector<NornRecord>& table) {
+std::vector<std::string> namesOf(const NornData& data) {
     std::vector<std::string> names;
-    for (const auto& record : table)
-        names.push_back(record.Name);
+    for (const auto& record : data.NornTable)
+        names.emplace_back(data.text(record.Name));
     return names;
 }
 
@@ -163,11 +163,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The walk the index replaces: for each entry, the first record in table
 // order whose Name equals it.
-void referenceMarks(const std::vector<std::string>& names, std::vector<NornRecord>& table) {
+void referenceMarks(const std::vector<std::string>& names, std::vector<std::string>& table) {
     for (const auto& name : names) {
         for (auto& record : table) {
-            if (record.Name == name) {
-                record.Name = CutText(record.Name + " +", 50);
+            if (record == name) {
+                record = CutText(record + " +", 50);
                 break;
             }
         }
@@ -195,10 +195,10 @@ TEST(AlbumMarking, MatchesTheWalkOverTheTableOnGeneratedInputs) {
             for (auto& name : tableNames)
                 name = pick();
             auto table = tableOf(tableNames);
-            auto expected = table;
+            auto expected = tableNames;
             MarkAlbumNorns(names, table);
             referenceMarks(names, expected);
-            ASSERT_EQ(table, expected) << "pool of " << pool.size() << ", round " << round;
+            ASSERT_EQ(namesOf(table), expected) << "pool of " << pool.size() << ", round " << round;
         }
     }
 }
@@ -207,22 +207,24 @@ TEST(AlbumMarking, ReadsTheAlbumFromTheMainDirectory) {
     FakeGameFiles files;
     NornData data;
     data.MainDirectory = "C:\\Creatures";
-    data.NornTable = tableOf({"Alice", "Bob"});
+    data = tableOf({"Alice", "Bob"});
+    data.MainDirectory = "C:\\Creatures";
     files.Files["C:\\CreaturesAlbum"] = funeralKitAlbum({"Bob"});
     MarkAlbumNorns(files, data);
-    EXPECT_EQ(namesOf(data.NornTable), (std::vector<std::string>{"Alice", "Bob +"}));
+    EXPECT_EQ(namesOf(data), (std::vector<std::string>{"Alice", "Bob +"}));
 }
 
 TEST(AlbumMarking, MissingOrUnreadableAlbumChangesNothing) {
     FakeGameFiles files;
     NornData data;
     data.MainDirectory = "C:\\Creatures\\";
-    data.NornTable = tableOf({"Alice"});
+    data = tableOf({"Alice"});
+    data.MainDirectory = "C:\\Creatures\\";
     MarkAlbumNorns(files, data);
     files.Files["C:\\Creatures\\Album"] = funeralKitAlbum({"Alice"});
     files.Locked.insert("C:\\Creatures\\Album");
     MarkAlbumNorns(files, data);
-    EXPECT_EQ(namesOf(data.NornTable), (std::vector<std::string>{"Alice"}));
+    EXPECT_EQ(namesOf(data), (std::vector<std::string>{"Alice"}));
 }
 
 // An album that states more names than it holds costs no more memory than

@@ -1,7 +1,7 @@
 #include "core/data/FamilyLinking.h"
 
 #include "core/data/ReferenceLinking.h"
-#include "core/support/UnlinkedNorn.h"
+#include "support/TextRecords.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -15,21 +15,46 @@
 
 namespace sippora {
 
+namespace testing {
 // Readable failures: gtest would print a record as raw bytes.
-void PrintTo(const NornRecord& r, std::ostream* os) {
+void PrintTo(const TextRecord& r, std::ostream* os) {
     *os << "{Name '" << r.Name << "' Moniker '" << r.Moniker << "' Father '" << r.FatherMoniker
         << "'/'" << r.FatherName << "' Mother '" << r.MotherMoniker << "'/'" << r.MotherName
         << "' Generation " << r.Generation << (r.IsFather ? " father" : "")
         << (r.IsMother ? " mother" : "") << "}";
 }
+} // namespace testing
 
 namespace {
 
-using fixtures::norn;
+using testing::TextRecord;
 
-std::vector<std::int32_t> generations(const std::vector<NornRecord>& table) {
+TextRecord norn(std::string name, std::string moniker, std::string mother = "",
+                std::string father = "") {
+    return testing::Unlinked(std::move(name), std::move(moniker), std::move(mother),
+                             std::move(father));
+}
+
+// A pass of core/data/FamilyLinking.h on a table written with texts.
+template <void (*Pass)(NornData&)> void onTexts(std::vector<TextRecord>& table) {
+    NornData data = testing::TableOf(table);
+    Pass(data);
+    table = testing::TextRecordsOf(data);
+}
+
+void LinkParents(std::vector<TextRecord>& table) {
+    onTexts<sippora::LinkParents>(table);
+}
+void LevelSiblings(std::vector<TextRecord>& table) {
+    onTexts<sippora::LevelSiblings>(table);
+}
+void LinkGenerations(std::vector<TextRecord>& table) {
+    onTexts<sippora::LinkGenerations>(table);
+}
+
+std::vector<std::int32_t> generations(const std::vector<TextRecord>& table) {
     std::vector<std::int32_t> result;
-    for (const NornRecord& r : table)
+    for (const TextRecord& r : table)
         result.push_back(r.Generation);
     return result;
 }
@@ -38,7 +63,7 @@ std::vector<std::int32_t> generations(const std::vector<NornRecord>& table) {
 
 TEST(LinkParents, LineOfAncestorsInWrongOrderNeedsOneRefreshPerStep) {
     // A is B's mother, B is C's mother, listed C, B, A.
-    std::vector<NornRecord> table = {norn("C", "cccccccc", "bbbbbbbb"),
+    std::vector<TextRecord> table = {norn("C", "cccccccc", "bbbbbbbb"),
                                      norn("B", "bbbbbbbb", "aaaaaaaa"), norn("A", "aaaaaaaa")};
     LinkParents(table);
     EXPECT_EQ(generations(table), (std::vector<std::int32_t>{2, 2, 1}));
@@ -57,14 +82,14 @@ TEST(LinkParents, LineOfAncestorsInWrongOrderNeedsOneRefreshPerStep) {
 }
 
 TEST(LinkParents, LineOfAncestorsInOrderIsDoneInOnePass) {
-    std::vector<NornRecord> table = {norn("A", "aaaaaaaa"), norn("B", "bbbbbbbb", "aaaaaaaa"),
+    std::vector<TextRecord> table = {norn("A", "aaaaaaaa"), norn("B", "bbbbbbbb", "aaaaaaaa"),
                                      norn("C", "cccccccc", "bbbbbbbb")};
     LinkParents(table);
     EXPECT_EQ(generations(table), (std::vector<std::int32_t>{1, 2, 3}));
 }
 
 TEST(LinkParents, SharedMonikerNamesTheLastRecordAndMarksEvery) {
-    std::vector<NornRecord> table = {norn("P", "pppppppp"), norn("Q", "pppppppp"),
+    std::vector<TextRecord> table = {norn("P", "pppppppp"), norn("Q", "pppppppp"),
                                      norn("Kid", "kkkkkkkk", "pppppppp", "pppppppp")};
     LinkParents(table);
     EXPECT_EQ(table[2].MotherName, "Q");
@@ -79,7 +104,7 @@ TEST(LinkParents, SharedMonikerNamesTheLastRecordAndMarksEvery) {
 TEST(LinkParents, SharedMonikerRaisesBySeniorOfTheTwo) {
     // P is a grandchild, Q a founder, both with one moniker: the child
     // follows P's higher generation even though Q gives the name.
-    std::vector<NornRecord> table = {norn("G", "gggggggg"), norn("P", "pppppppp", "gggggggg"),
+    std::vector<TextRecord> table = {norn("G", "gggggggg"), norn("P", "pppppppp", "gggggggg"),
                                      norn("Q", "pppppppp"), norn("Kid", "kkkkkkkk", "pppppppp")};
     LinkParents(table);
     EXPECT_EQ(table[3].MotherName, "Q");
@@ -87,7 +112,7 @@ TEST(LinkParents, SharedMonikerRaisesBySeniorOfTheTwo) {
 }
 
 TEST(LinkParents, MotherWithEmptyNameIsUnknownByNameButStillAMother) {
-    std::vector<NornRecord> table = {norn("", "mmmmmmmm"), norn("Kid", "kkkkkkkk", "mmmmmmmm")};
+    std::vector<TextRecord> table = {norn("", "mmmmmmmm"), norn("Kid", "kkkkkkkk", "mmmmmmmm")};
     LinkParents(table);
     EXPECT_EQ(table[1].MotherName, "?");
     EXPECT_TRUE(table[0].IsMother);
@@ -95,10 +120,10 @@ TEST(LinkParents, MotherWithEmptyNameIsUnknownByNameButStillAMother) {
 }
 
 TEST(LinkParents, EmptyAndUnknownParentMonikersGiveQuestionMarks) {
-    std::vector<NornRecord> table = {norn("A", "aaaaaaaa", "", "316d756d"),
+    std::vector<TextRecord> table = {norn("A", "aaaaaaaa", "", "316d756d"),
                                      norn("B", "bbbbbbbb", "33646164", "")};
     LinkParents(table);
-    for (const NornRecord& r : table) {
+    for (const TextRecord& r : table) {
         EXPECT_EQ(r.MotherName, "?");
         EXPECT_EQ(r.FatherName, "?");
         EXPECT_EQ(r.Generation, 1);
@@ -110,7 +135,7 @@ TEST(LinkParents, NornThatIsItsOwnMotherAndFatherRaisesItselfTwice) {
     // Only a damaged register does this; the pass must still end and agree
     // with the pairwise loop: the pair (p, p) raises p once per link, and the
     // norns after it see the raised value.
-    std::vector<NornRecord> table = {norn("Kid1", "k1k1k1k1", "ssssssss"),
+    std::vector<TextRecord> table = {norn("Kid1", "k1k1k1k1", "ssssssss"),
                                      norn("Self", "ssssssss", "ssssssss", "ssssssss"),
                                      norn("Kid2", "k2k2k2k2", "ssssssss")};
     LinkParents(table);
@@ -119,7 +144,7 @@ TEST(LinkParents, NornThatIsItsOwnMotherAndFatherRaisesItselfTwice) {
 }
 
 TEST(LinkParents, EmptyTableIsLeftEmpty) {
-    std::vector<NornRecord> table;
+    std::vector<TextRecord> table;
     LinkParents(table);
     LevelSiblings(table);
     LinkGenerations(table);
@@ -127,7 +152,7 @@ TEST(LinkParents, EmptyTableIsLeftEmpty) {
 }
 
 TEST(LinkGenerations, TakesInChangedMonikersAndKeepsOldFlags) {
-    std::vector<NornRecord> table = {norn("A", "aaaaaaaa"), norn("B", "bbbbbbbb"),
+    std::vector<TextRecord> table = {norn("A", "aaaaaaaa"), norn("B", "bbbbbbbb"),
                                      norn("Kid", "kkkkkkkk", "aaaaaaaa")};
     LinkParents(table);
     table[1].Generation = 5;
@@ -142,7 +167,7 @@ TEST(LinkGenerations, TakesInChangedMonikersAndKeepsOldFlags) {
 TEST(LinkGenerations, SaturatesInsteadOfWrappingRound) {
     // A damaged table at the top of the range: the pairwise loop would
     // overflow, the pass keeps the largest value.
-    std::vector<NornRecord> table = {norn("Self", "ssssssss", "ssssssss", "ssssssss"),
+    std::vector<TextRecord> table = {norn("Self", "ssssssss", "ssssssss", "ssssssss"),
                                      norn("Kid", "kkkkkkkk", "ssssssss")};
     table[0].Generation = std::numeric_limits<std::int32_t>::max() - 1;
     LinkGenerations(table);
@@ -152,13 +177,13 @@ TEST(LinkGenerations, SaturatesInsteadOfWrappingRound) {
 
 struct LevelCase {
     const char* label;
-    std::vector<NornRecord> table; // after LinkParents
+    std::vector<TextRecord> table; // after LinkParents
     std::vector<std::int32_t> expected;
 };
 
-NornRecord linked(std::string name, std::string mother, std::string motherName, std::string father,
+TextRecord linked(std::string name, std::string mother, std::string motherName, std::string father,
                   std::string fatherName, std::int32_t generation) {
-    NornRecord r = norn(std::move(name), "", std::move(mother), std::move(father));
+    TextRecord r = norn(std::move(name), "", std::move(mother), std::move(father));
     r.MotherName = std::move(motherName);
     r.FatherName = std::move(fatherName);
     r.Generation = generation;
@@ -172,8 +197,8 @@ void PrintTo(const LevelCase& c, std::ostream* os) {
 class LevelSiblingsCases : public ::testing::TestWithParam<LevelCase> {};
 
 TEST_P(LevelSiblingsCases, LiftsAsThePairwiseLoop) {
-    std::vector<NornRecord> table = GetParam().table;
-    std::vector<NornRecord> expected = table;
+    std::vector<TextRecord> table = GetParam().table;
+    std::vector<TextRecord> expected = table;
     reference::LevelSiblings(expected);
     LevelSiblings(table);
     EXPECT_EQ(generations(table), GetParam().expected);
@@ -228,12 +253,12 @@ class TableMaker {
 public:
     explicit TableMaker(std::uint32_t seed) : rng_(seed) {}
 
-    std::vector<NornRecord> readerTable() {
+    std::vector<TextRecord> readerTable() {
         const int count = pick(1, 40);
         const int monikers = pick(1, count + 2);
         const int names = pick(1, count + 1);
-        std::vector<NornRecord> table(static_cast<std::size_t>(count));
-        for (NornRecord& r : table) {
+        std::vector<TextRecord> table(static_cast<std::size_t>(count));
+        for (TextRecord& r : table) {
             r.Moniker = chance(3) ? "" : "m" + std::to_string(pick(0, monikers - 1));
             r.Name = nameFrom(names);
         }
@@ -249,8 +274,8 @@ public:
     }
 
     // Any state at all: names filled in before, flags set, any generation.
-    void scramble(std::vector<NornRecord>& table) {
-        for (NornRecord& r : table) {
+    void scramble(std::vector<TextRecord>& table) {
+        for (TextRecord& r : table) {
             if (chance(2))
                 r.MotherName = chance(2) ? "" : nameFrom(6);
             if (chance(2))
@@ -262,8 +287,8 @@ public:
     }
 
     // What a parent entry does between refreshes.
-    void changeParent(std::vector<NornRecord>& table) {
-        NornRecord& r = table[static_cast<std::size_t>(pick(0, int(table.size()) - 1))];
+    void changeParent(std::vector<TextRecord>& table) {
+        TextRecord& r = table[static_cast<std::size_t>(pick(0, int(table.size()) - 1))];
         std::string moniker = parentFor(table, int(table.size()));
         std::string name = chance(2) ? "?" : nameFrom(6);
         if (chance(2)) {
@@ -295,7 +320,7 @@ private:
         }
     }
 
-    std::string parentFor(const std::vector<NornRecord>& table, int madeBefore) {
+    std::string parentFor(const std::vector<TextRecord>& table, int madeBefore) {
         switch (pick(0, 9)) {
         case 0:
             return "";
@@ -314,13 +339,13 @@ private:
     std::mt19937 rng_;
 };
 
-using Pass = void (*)(std::vector<NornRecord>&);
+using Pass = void (*)(std::vector<TextRecord>&);
 
 // Runs the pass and its reference on copies of the table; on a difference
 // names the step and the first record that differs.
-::testing::AssertionResult sameAsReference(const std::vector<NornRecord>& table, Pass pass,
+::testing::AssertionResult sameAsReference(const std::vector<TextRecord>& table, Pass pass,
                                            Pass referencePass) {
-    std::vector<NornRecord> fast = table, slow = table;
+    std::vector<TextRecord> fast = table, slow = table;
     pass(fast);
     referencePass(slow);
     for (std::size_t i = 0; i < table.size(); ++i) {
@@ -337,7 +362,7 @@ using Pass = void (*)(std::vector<NornRecord>&);
 TEST(FamilyLinkingAgainstPairwiseLoops, StartUpAndRefreshesOnGeneratedRegisters) {
     for (std::uint32_t seed = 1; seed <= 4000; ++seed) {
         TableMaker maker(seed);
-        std::vector<NornRecord> table = maker.readerTable();
+        std::vector<TextRecord> table = maker.readerTable();
 
         ASSERT_TRUE(sameAsReference(table, LinkParents, reference::LinkParents)) << "seed " << seed;
         reference::LinkParents(table);
@@ -363,7 +388,7 @@ TEST(FamilyLinkingAgainstPairwiseLoops, EachPassFromAnyState) {
                   {"LinkGenerations", LinkGenerations, reference::LinkGenerations}};
     for (std::uint32_t seed = 1; seed <= 3000; ++seed) {
         TableMaker maker(seed * 7919u);
-        std::vector<NornRecord> table = maker.readerTable();
+        std::vector<TextRecord> table = maker.readerTable();
         maker.scramble(table);
         for (const auto& p : passes)
             ASSERT_TRUE(sameAsReference(table, p.pass, p.referencePass))
@@ -376,7 +401,7 @@ TEST(FamilyLinkingAgainstPairwiseLoops, ManyParentMonikersThatNameNoRecord) {
     // hold about three texts per record.
     for (std::uint32_t seed = 1; seed <= 60; ++seed) {
         std::mt19937 rng(seed);
-        std::vector<NornRecord> table(300);
+        std::vector<TextRecord> table(300);
         for (std::size_t i = 0; i < table.size(); ++i) {
             const auto parent = [&](const char* lost) {
                 return rng() % 4 == 0 ? table[rng() % table.size()].Moniker

@@ -6,16 +6,16 @@
 // the indexed passes of core/data/FamilyLinking.h against them field by field
 // and the register benchmark measures what the indexing saves.
 
-#include "core/data/NornRecord.h"
+#include "support/TextRecords.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace sippora::reference {
 
-inline void LinkParents(std::vector<NornRecord>& NornTable) {
-    for (NornRecord& p : NornTable) {
-        for (NornRecord& c : NornTable) {
+inline void LinkParents(std::vector<testing::TextRecord>& NornTable) {
+    for (testing::TextRecord& p : NornTable) {
+        for (testing::TextRecord& c : NornTable) {
             if (p.Moniker == c.MotherMoniker) {
                 c.Generation = std::max(c.Generation, p.Generation + 1);
                 c.MotherName = p.Name;
@@ -34,9 +34,9 @@ inline void LinkParents(std::vector<NornRecord>& NornTable) {
     }
 }
 
-inline void LevelSiblings(std::vector<NornRecord>& NornTable) {
-    for (NornRecord& a : NornTable) {
-        for (NornRecord& b : NornTable) {
+inline void LevelSiblings(std::vector<testing::TextRecord>& NornTable) {
+    for (testing::TextRecord& a : NornTable) {
+        for (testing::TextRecord& b : NornTable) {
             if (a.MotherMoniker == b.MotherMoniker) {
                 if (a.Name == b.Name)
                     continue;
@@ -50,9 +50,9 @@ inline void LevelSiblings(std::vector<NornRecord>& NornTable) {
     }
 }
 
-inline void LinkGenerations(std::vector<NornRecord>& NornTable) {
-    for (NornRecord& p : NornTable) {
-        for (NornRecord& c : NornTable) {
+inline void LinkGenerations(std::vector<testing::TextRecord>& NornTable) {
+    for (testing::TextRecord& p : NornTable) {
+        for (testing::TextRecord& c : NornTable) {
             if (p.Moniker == c.MotherMoniker) {
                 c.Generation = std::max(c.Generation, p.Generation + 1);
                 p.IsMother = true;

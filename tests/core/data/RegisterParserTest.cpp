@@ -11,41 +11,53 @@ namespace {
 
 using namespace fixtures;
 
-NornRecord readRecord(std::string name, std::string moniker, std::string father,
-                      std::string mother) {
-    NornRecord record;
-    record.Name = std::move(name);
-    record.Moniker = std::move(moniker);
-    record.FatherMoniker = std::move(father);
-    record.MotherMoniker = std::move(mother);
-    return record;
+EntryTexts readRecord(std::string_view name, std::string_view moniker, std::string_view father,
+                      std::string_view mother) {
+    return {name, moniker, father, mother};
+}
+
+std::vector<EntryTexts> recordsOf(const ParsedRegister& parsed) {
+    std::vector<EntryTexts> records;
+    for (const RegisterEntry& entry : parsed.Entries)
+        records.push_back(entry.Record);
+    return records;
+}
+
+std::vector<EntryDetails> detailsOf(const ParsedRegister& parsed) {
+    std::vector<EntryDetails> details;
+    for (const RegisterEntry& entry : parsed.Entries)
+        details.push_back(entry.Details);
+    return details;
 }
 
 const GameRecord Ann{"00000001", "Ann", "316d756d", "33646164"};
 const GameRecord Ben{"00000002", "Ben", "00000001", "316d756d"};
 
 TEST(RegisterParser, EmptyFileGivesEmptyTableWithoutError) {
-    const auto parsed = ParseRegister({});
+    const auto parsed = ParseRegister(std::span<const std::uint8_t>{});
     EXPECT_EQ(parsed.Layout, RegisterLayout::Empty);
     EXPECT_TRUE(parsed.Entries.empty());
     EXPECT_FALSE(parsed.Truncation);
 }
 
 TEST(RegisterParser, CountZeroGivesNoEntriesInEitherLayout) {
-    EXPECT_EQ(ParseRegister(Bytes{0, 0}).Layout, RegisterLayout::Game);
-    EXPECT_TRUE(ParseRegister(Bytes{0, 0}).Entries.empty());
+    const Bytes countZero{0, 0};
+    EXPECT_EQ(ParseRegister(countZero).Layout, RegisterLayout::Game);
+    EXPECT_TRUE(ParseRegister(countZero).Entries.empty());
     // Bytes after the last (here: no) entry are not read.
-    const auto trailing = ParseRegister(Bytes{0, 0, 8, 'a', 'b'});
+    const Bytes trailingBytes{0, 0, 8, 'a', 'b'};
+    const auto trailing = ParseRegister(trailingBytes);
     EXPECT_EQ(trailing.Layout, RegisterLayout::Scanned);
     EXPECT_TRUE(trailing.Entries.empty());
     EXPECT_FALSE(trailing.Truncation);
 }
 
 TEST(RegisterParser, GameLayoutGivesRecordsAndParentFieldOffsets) {
-    const auto parsed = ParseRegister(gameRegister({Ann, Ben}));
+    const Bytes file = gameRegister({Ann, Ben});
+    const auto parsed = ParseRegister(file);
     ASSERT_EQ(parsed.Layout, RegisterLayout::Game);
     ASSERT_EQ(parsed.Entries.size(), 2u);
-    EXPECT_EQ(parsed.records(),
+    EXPECT_EQ(recordsOf(parsed),
               (std::vector{readRecord("Ann", "00000001", "316d756d", "33646164"),
                            readRecord("Ben", "00000002", "00000001", "316d756d")}));
     // count 2 | 8 moniker (9) | 3 "Ann" (4) | father length byte at 15.
@@ -59,7 +71,8 @@ TEST(RegisterParser, GameLayoutGivesRecordsAndParentFieldOffsets) {
 
 TEST(RegisterParser, TextsAreCutToTheirFieldLengths) {
     const std::string sixty(60, 'x');
-    const auto parsed = ParseRegister(gameRegister({{"00000001", sixty, "316d756d", "33646164"}}));
+    const Bytes file = gameRegister({{"00000001", sixty, "316d756d", "33646164"}});
+    const auto parsed = ParseRegister(file);
     ASSERT_EQ(parsed.Entries.size(), 1u);
     EXPECT_EQ(parsed.Entries[0].Record.Name, std::string(50, 'x'));
 
@@ -82,7 +95,8 @@ TEST(RegisterParser, LongFormTextsAreReadWholeAndCut) {
     const std::string veryLongBirthplace(70000, 'p');
     GameRecord first{"00000001", longName, "316d756d", "33646164"};
     first.Birthplace = veryLongBirthplace;
-    const auto parsed = ParseRegister(gameRegister({first, Ben}));
+    const Bytes file = gameRegister({first, Ben});
+    const auto parsed = ParseRegister(file);
     ASSERT_EQ(parsed.Layout, RegisterLayout::Game);
     ASSERT_EQ(parsed.Entries.size(), 2u);
     EXPECT_EQ(parsed.Entries[0].Record.Name, std::string(50, 'n'));
@@ -99,7 +113,7 @@ TEST(RegisterParser, OwnerTextOfLengthEightIsNoMonikerInTheGameLayout) {
     const Bytes file = gameRegister({owned, Ben});
     const auto parsed = ParseRegister(file);
     ASSERT_EQ(parsed.Layout, RegisterLayout::Game);
-    EXPECT_EQ(parsed.records()[1], readRecord("Ben", "00000002", "00000001", "316d756d"));
+    EXPECT_EQ(recordsOf(parsed)[1], readRecord("Ben", "00000002", "00000001", "316d756d"));
 
     const auto scanned = ParseScannedLayout(file);
     ASSERT_EQ(scanned.Entries.size(), 2u);
@@ -114,15 +128,16 @@ TEST(RegisterParser, EmptyParentMonikersKeepTheGameLayout) {
     imported.BirthTime = "07:30 Dec 24 2020";
     imported.Birthplace = "Albia";
     imported.Owner[1] = "555-1234";
-    const auto parsed = ParseRegister(gameRegister({Ann, imported, Ben}));
+    const Bytes file = gameRegister({Ann, imported, Ben});
+    const auto parsed = ParseRegister(file);
     ASSERT_EQ(parsed.Layout, RegisterLayout::Game);
-    EXPECT_EQ(parsed.records(),
+    EXPECT_EQ(recordsOf(parsed),
               (std::vector{readRecord("Ann", "00000001", "316d756d", "33646164"),
                            readRecord("Imp", "00000003", "", ""),
                            readRecord("Ben", "00000002", "00000001", "316d756d")}));
-    EXPECT_EQ(parsed.details()[1],
-              (NornDetails{"07:30 Dec 24 2020", "Albia", {"", "555-1234", "", ""}, false}));
-    EXPECT_EQ(parsed.details()[0].BirthTime, "18:08 Jun 02 2020");
+    EXPECT_EQ(detailsOf(parsed)[1],
+              (EntryDetails{"07:30 Dec 24 2020", "Albia", {"", "555-1234", "", ""}}));
+    EXPECT_EQ(detailsOf(parsed)[0].BirthTime, "18:08 Jun 02 2020");
 }
 
 // The record the game wrote into a real export file has the register
@@ -140,10 +155,10 @@ TEST(RegisterParser, RealRecordReadsInTheGameLayout) {
     file.insert(file.end(), real.begin() + recordStart, real.begin() + recordEnd);
     const auto parsed = ParseRegister(file);
     ASSERT_EQ(parsed.Layout, RegisterLayout::Game);
-    EXPECT_EQ(parsed.records(),
+    EXPECT_EQ(recordsOf(parsed),
               std::vector{readRecord("<Un Named>", "42434b31", "33646164", "336d756d")});
-    EXPECT_EQ(parsed.details()[0],
-              (NornDetails{"18:08 Jun 02 2020", "The birthplace", {"", "", "", ""}, false}));
+    EXPECT_EQ(detailsOf(parsed)[0],
+              (EntryDetails{"18:08 Jun 02 2020", "The birthplace", {"", "", "", ""}}));
 }
 
 // Where no text after the mother's moniker is 8 long, the scanning rule finds
@@ -198,7 +213,7 @@ TEST(RegisterParser, ScanningSkipsEverythingUpToTheNextByteEight) {
     const auto parsed = ParseRegister(file);
     EXPECT_EQ(parsed.Layout, RegisterLayout::Scanned);
     EXPECT_FALSE(parsed.Truncation);
-    EXPECT_EQ(parsed.records(),
+    EXPECT_EQ(recordsOf(parsed),
               (std::vector{readRecord("Ann", "00000001", "316d756d", ""),
                            readRecord("Ben", "abcdefgh", "00000001", "00000001")}));
     EXPECT_EQ(parsed.Entries[0].MonikerOffset, 6u);
@@ -278,13 +293,27 @@ TEST(RegisterParser, ReadingIntoTheTableGivesWhatTheEntriesGive) {
     }
     for (const Bytes& file : files) {
         const ParsedRegister entries = ParseRegister(file);
-        std::vector<NornRecord> records{readRecord("Old", "00000009", "", "")};
-        std::vector<NornDetails> details(1);
-        const RegisterShape shape = ParseRegisterInto(file, records, details);
+        NornData data;
+        data.NornTable.emplace_back().Name = data.Texts.add("Old");
+        data.Details.emplace_back();
+        const RegisterShape shape = ParseRegisterInto(file, data);
         EXPECT_EQ(shape.Layout, entries.Layout);
         EXPECT_EQ(shape.Truncation, entries.Truncation);
-        EXPECT_EQ(records, entries.records());
-        EXPECT_EQ(details, entries.details());
+        // The table's texts, as the entries read them.
+        std::vector<EntryTexts> records;
+        std::vector<EntryDetails> details;
+        for (std::size_t i = 0; i < data.NornTable.size(); ++i) {
+            const NornRecord& r = data.NornTable[i];
+            const NornDetails& d = data.Details[i];
+            records.push_back({data.text(r.Name), data.text(r.Moniker), data.text(r.FatherMoniker),
+                               data.text(r.MotherMoniker)});
+            details.push_back({data.text(d.BirthTime),
+                               data.text(d.Birthplace),
+                               {data.text(d.OwnerTexts[0]), data.text(d.OwnerTexts[1]),
+                                data.text(d.OwnerTexts[2]), data.text(d.OwnerTexts[3])}});
+        }
+        EXPECT_EQ(records, recordsOf(entries));
+        EXPECT_EQ(details, detailsOf(entries));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "core/family/FamilyIndex.h"
 
+#include "support/TextRecords.h"
+
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
@@ -9,11 +11,14 @@
 namespace sippora {
 namespace {
 
+using testing::TestTable;
+using testing::TextRecord;
+
 // The family page's scans exactly as the program's design describes them:
 // one walk over the whole table per relation, partners kept unique by
 // removing the first equal entry before adding it again.
-NornFamily LiteralFamily(const std::vector<NornRecord>& table, std::int32_t index) {
-    const NornRecord& r = table[static_cast<std::size_t>(index - 1)];
+NornFamily LiteralFamily(const std::vector<TextRecord>& table, std::int32_t index) {
+    const TextRecord& r = table[static_cast<std::size_t>(index - 1)];
     NornFamily f;
     f.Mother = r.MotherName;
     f.Father = r.FatherName;
@@ -45,10 +50,10 @@ NornFamily LiteralFamily(const std::vector<NornRecord>& table, std::int32_t inde
     return f;
 }
 
-NornRecord Norn(std::string name, std::string moniker, std::string mother = "",
+TextRecord Norn(std::string name, std::string moniker, std::string mother = "",
                 std::string motherName = "?", std::string father = "",
                 std::string fatherName = "?") {
-    NornRecord r;
+    TextRecord r;
     r.Name = std::move(name);
     r.Moniker = std::move(moniker);
     r.MotherMoniker = std::move(mother);
@@ -60,7 +65,7 @@ NornRecord Norn(std::string name, std::string moniker, std::string mother = "",
 
 struct FamilyCase {
     const char* label;
-    std::vector<NornRecord> table;
+    std::vector<TextRecord> table;
     std::int32_t index;
     NornFamily expected;
 };
@@ -69,8 +74,9 @@ class FamilyOf : public ::testing::TestWithParam<FamilyCase> {};
 
 TEST_P(FamilyOf, ListsTheRelativesInThePagesOrder) {
     const auto& c = GetParam();
-    const FamilyIndex index(c.table);
-    EXPECT_EQ(index.familyOf(c.table, c.index), c.expected);
+    const TestTable data(c.table);
+    const FamilyIndex index(data);
+    EXPECT_EQ(index.familyOf(data, c.index), c.expected);
     EXPECT_EQ(LiteralFamily(c.table, c.index), c.expected);
 }
 
@@ -121,8 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(FamilyIndex, FirstWithNameIsTheFirstInTableOrder) {
-    const std::vector<NornRecord> table{Norn("Ann", "a0000001"), Norn("Bo", "b0000001"),
-                                        Norn("Ann", "a0000002"), Norn("", "e0000001")};
+    const TestTable table{Norn("Ann", "a0000001"), Norn("Bo", "b0000001"), Norn("Ann", "a0000002"),
+                          Norn("", "e0000001")};
     const FamilyIndex index(table);
     EXPECT_EQ(index.firstWithName(table, "Ann"), 1);
     EXPECT_EQ(index.firstWithName(table, "Bo"), 2);
@@ -139,12 +145,12 @@ TEST(FamilyIndex, MatchesTheLiteralScansOnGeneratedTables) {
     const std::vector<std::string> names{"Ann", "Anna", "Bo", "Bo +", "", "?", "Eve"};
     for (int round = 0; round < 300; ++round) {
         const int count = 1 + static_cast<int>(random() % 25);
-        std::vector<NornRecord> table;
+        std::vector<TextRecord> table;
         const auto moniker = [&](unsigned n) {
             return n == 0 ? std::string() : "m000000" + std::to_string(n % 10);
         };
         for (int i = 0; i < count; ++i) {
-            NornRecord r;
+            TextRecord r;
             r.Name = names[random() % names.size()];
             r.Moniker = moniker(1 + random() % 9);
             r.MotherMoniker = moniker(random() % 11);
@@ -153,9 +159,10 @@ TEST(FamilyIndex, MatchesTheLiteralScansOnGeneratedTables) {
             r.FatherName = names[random() % names.size()];
             table.push_back(r);
         }
-        const FamilyIndex index(table);
+        const TestTable data(table);
+        const FamilyIndex index(data);
         for (std::int32_t i = 1; i <= count; ++i) {
-            ASSERT_EQ(index.familyOf(table, i), LiteralFamily(table, i))
+            ASSERT_EQ(index.familyOf(data, i), LiteralFamily(table, i))
                 << "round " << round << ", norn " << i;
         }
     }

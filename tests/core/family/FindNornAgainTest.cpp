@@ -1,21 +1,20 @@
 #include "core/family/FindNornAgain.h"
 
+#include "support/TextRecords.h"
+
 #include <gtest/gtest.h>
 
 namespace sippora {
 namespace {
 
-NornRecord Norn(std::string name, std::string moniker) {
-    NornRecord r;
-    r.Name = std::move(name);
-    r.Moniker = std::move(moniker);
-    return r;
+testing::TextRecord Norn(std::string name, std::string moniker) {
+    return testing::Unlinked(std::move(name), std::move(moniker));
 }
 
 TEST(FindNornAgain, FindsTheNornByMonikerAndNameOnly) {
-    const std::vector<NornRecord> table = {
-        Norn("Kid", "aaaaaaaa"),   Norn("Other", "kkkkkkkk"), Norn("Kid +", "kkkkkkkk"),
-        Norn("Kid", "kkkkkkkk"),   Norn("Anna", "bbbbbbbb"),
+    const testing::TestTable table = {
+        Norn("Kid", "aaaaaaaa"), Norn("Other", "kkkkkkkk"), Norn("Kid +", "kkkkkkkk"),
+        Norn("Kid", "kkkkkkkk"), Norn("Anna", "bbbbbbbb"),
     };
     struct Case {
         const char* what;
@@ -31,7 +30,7 @@ TEST(FindNornAgain, FindsTheNornByMonikerAndNameOnly) {
     for (const Case& c : cases) {
         EXPECT_EQ(FindNornAgain(table, c.moniker, c.name), c.found) << c.what;
     }
-    EXPECT_EQ(FindNornAgain({}, "kkkkkkkk", "Kid"), std::nullopt);
+    EXPECT_EQ(FindNornAgain(NornData{}, "kkkkkkkk", "Kid"), std::nullopt);
 }
 
 } // namespace

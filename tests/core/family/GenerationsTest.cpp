@@ -1,12 +1,14 @@
 #include "core/family/Generations.h"
 
+#include "support/TextRecords.h"
+
 #include <gtest/gtest.h>
 
 namespace sippora {
 namespace {
 
-NornRecord InGeneration(std::string name, std::int32_t generation) {
-    NornRecord record;
+testing::TextRecord InGeneration(std::string name, std::int32_t generation) {
+    testing::TextRecord record;
     record.Name = std::move(name);
     record.Generation = generation;
     return record;
@@ -14,7 +16,7 @@ NornRecord InGeneration(std::string name, std::int32_t generation) {
 
 struct MaxGenerationCase {
     const char* what;
-    std::vector<NornRecord> table;
+    std::vector<testing::TextRecord> table;
     std::int32_t expected;
 };
 
@@ -28,7 +30,7 @@ TEST(Generations, MaxGenerationIsTheDeepestButAtLeastOne) {
         {"at the page's limit", {InGeneration("A", GenerationLimit)}, GenerationLimit},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(MaxGeneration(c.table), c.expected) << c.what;
+        EXPECT_EQ(MaxGeneration(testing::TableOf(c.table).NornTable), c.expected) << c.what;
     }
 }
 
@@ -39,13 +41,13 @@ TEST(Generations, ItemCaptionsCountFromOne) {
 }
 
 TEST(Generations, NamesInGenerationKeepTableOrderAndDuplicates) {
-    const std::vector<NornRecord> table = {InGeneration("Cy", 2), InGeneration("Al", 1),
-                                           InGeneration("Bo", 2), InGeneration("Cy", 2),
-                                           InGeneration("Di", 3)};
-    EXPECT_EQ(NamesInGeneration(table, 2), (std::vector<std::string>{"Cy", "Bo", "Cy"}));
-    EXPECT_EQ(NamesInGeneration(table, 1), (std::vector<std::string>{"Al"}));
+    const testing::TestTable table = {InGeneration("Cy", 2), InGeneration("Al", 1),
+                                      InGeneration("Bo", 2), InGeneration("Cy", 2),
+                                      InGeneration("Di", 3)};
+    EXPECT_EQ(NamesInGeneration(table, 2), (std::vector<std::string_view>{"Cy", "Bo", "Cy"}));
+    EXPECT_EQ(NamesInGeneration(table, 1), (std::vector<std::string_view>{"Al"}));
     EXPECT_TRUE(NamesInGeneration(table, 4).empty());
-    EXPECT_TRUE(NamesInGeneration({}, 1).empty());
+    EXPECT_TRUE(NamesInGeneration(NornData{}, 1).empty());
 }
 
 } // namespace

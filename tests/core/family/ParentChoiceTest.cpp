@@ -1,20 +1,22 @@
 #include "core/family/ParentChoice.h"
 
+#include "support/TextRecords.h"
+
 #include <gtest/gtest.h>
 
 namespace sippora {
 namespace {
 
-NornRecord Norn(std::string name, std::string moniker) {
-    NornRecord record;
+testing::TextRecord Norn(std::string name, std::string moniker) {
+    testing::TextRecord record;
     record.Name = std::move(name);
     record.Moniker = std::move(moniker);
     record.MotherName = record.FatherName = std::string(UnknownParent);
     return record;
 }
 
-const std::vector<NornRecord> Table = {Norn("Alice", "a0000001"), Norn("Bert", "b0000001"),
-                                       Norn("Anna\xE4", "a0000002"), Norn("Alice", "a0000003")};
+const testing::TestTable Table = {Norn("Alice", "a0000001"), Norn("Bert", "b0000001"),
+                                  Norn("Anna\xE4", "a0000002"), Norn("Alice", "a0000003")};
 
 struct FindCase {
     const char* what;
@@ -40,18 +42,19 @@ TEST(ParentChoice, FindsTheFirstRecordContainingThePartWithAsciiLettersFolded) {
 }
 
 TEST(ParentChoice, ANornSharingTheCurrentNameOrMonikerWouldBeItsOwnParent) {
-    EXPECT_TRUE(WouldBeOwnParent(Table[0], "Alice", "x0000000"));
-    EXPECT_TRUE(WouldBeOwnParent(Table[1], "Alice", "b0000001"));
-    EXPECT_FALSE(WouldBeOwnParent(Table[1], "Alice", "a0000001"));
+    const NornData& data = Table;
+    EXPECT_TRUE(WouldBeOwnParent(data, data.NornTable[0], "Alice", "x0000000"));
+    EXPECT_TRUE(WouldBeOwnParent(data, data.NornTable[1], "Alice", "b0000001"));
+    EXPECT_FALSE(WouldBeOwnParent(data, data.NornTable[1], "Alice", "a0000001"));
 }
 
 TEST(ParentChoice, EveryNamesakeTakesTheParentAndNobodyElse) {
     for (const ParentKind kind : {ParentKind::Mother, ParentKind::Father}) {
-        std::vector<NornRecord> table = Table;
+        testing::TestTable table = Table;
         // The parent is a record of the same table, as in the program.
-        EXPECT_EQ(AssignParentToNamesakes(table, "Alice", kind, table[2]), 2u);
+        EXPECT_EQ(AssignParentToNamesakes(table, "Alice", kind, table.data().NornTable[2]), 2u);
         for (const std::size_t i : {0u, 3u}) {
-            const NornRecord& r = table[i];
+            const testing::TextRecord r = table[i];
             const bool mother = kind == ParentKind::Mother;
             EXPECT_EQ(mother ? r.MotherName : r.FatherName, "Anna\xE4");
             EXPECT_EQ(mother ? r.MotherMoniker : r.FatherMoniker, "a0000002");
@@ -63,10 +66,13 @@ TEST(ParentChoice, EveryNamesakeTakesTheParentAndNobodyElse) {
 }
 
 TEST(ParentChoice, ANornMayBecomeTheParentOfItsNamesakesListedBeforeIt) {
-    std::vector<NornRecord> table = Table;
-    EXPECT_EQ(AssignParentToNamesakes(table, "Bert", ParentKind::Father, table[1]), 1u);
+    testing::TestTable table = Table;
+    EXPECT_EQ(AssignParentToNamesakes(table, "Bert", ParentKind::Father, table.data().NornTable[1]),
+              1u);
     EXPECT_EQ(table[1].FatherMoniker, "b0000001");
-    EXPECT_EQ(AssignParentToNamesakes(table, "Nobody", ParentKind::Father, table[0]), 0u);
+    EXPECT_EQ(
+        AssignParentToNamesakes(table, "Nobody", ParentKind::Father, table.data().NornTable[0]),
+        0u);
 }
 
 } // namespace

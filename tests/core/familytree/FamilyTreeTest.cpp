@@ -18,6 +18,11 @@ using testing::Norn;
 using testing::ReferenceNode;
 using testing::ReferenceTree;
 
+// The tree of a table written with its texts.
+FamilyTree Tree(const std::vector<testing::TextRecord>& table) {
+    return FamilyTree(testing::TableOf(table));
+}
+
 // The fully expanded tree as indented lines, two spaces per level.
 void AppendOutline(const FamilyTree& tree, FamilyTree::Node node, int depth, std::string& out) {
     out += std::string(2 * depth, ' ') + tree.text(node) + "\n";
@@ -51,7 +56,7 @@ std::string Outline(const ReferenceTree& tree) {
 
 struct ShapeCase {
     const char* label;
-    std::vector<NornRecord> table;
+    std::vector<testing::TextRecord> table;
     const char* outline;
 };
 
@@ -59,7 +64,7 @@ class FamilyTreeShape : public ::testing::TestWithParam<ShapeCase> {};
 
 TEST_P(FamilyTreeShape, PlacesEveryNornUnderTheNodesOfItsParents) {
     const auto& c = GetParam();
-    const FamilyTree tree(c.table);
+    const FamilyTree tree = Tree(c.table);
     EXPECT_EQ(Outline(tree), c.outline);
     EXPECT_EQ(Outline(ReferenceTree(c.table)), c.outline) << "the reference disagrees";
 }
@@ -106,13 +111,13 @@ INSTANTIATE_TEST_SUITE_P(
 // Generated tables: names from a small pool (duplicates, suffix words, "?",
 // the empty name), parents that stand anywhere in the table or nowhere, and
 // generations that need not agree with the parents, as in a damaged register.
-std::vector<NornRecord> GeneratedTable(std::mt19937& random) {
+std::vector<testing::TextRecord> GeneratedTable(std::mt19937& random) {
     static const std::array<std::string, 12> pool = {
         "A",      "B", "Bo",    "?",          "Bo (Vater?)", "Muttermal", "Vater", "Eltern Eltern",
         "father", "",  "Ann +", "C (Mutter?)"};
     std::uniform_int_distribution<int> percent(0, 99);
     const std::size_t count = 1 + random() % 18;
-    std::vector<NornRecord> table(count);
+    std::vector<testing::TextRecord> table(count);
     for (std::size_t i = 0; i < count; ++i) {
         table[i].Name =
             percent(random) < 50 ? pool[random() % pool.size()] : "N" + std::to_string(i);
@@ -169,7 +174,7 @@ TEST(FamilyTreeAgainstReference, GeneratedTablesGiveTheSameTreeRowsAndSearches) 
     for (int round = 0; round < 3000; ++round) {
         const auto table = GeneratedTable(random);
         SCOPED_TRACE("round " + std::to_string(round));
-        FamilyTree tree(table);
+        FamilyTree tree = Tree(table);
         ReferenceTree reference(table);
         ASSERT_EQ(Outline(tree), Outline(reference));
 
@@ -195,7 +200,7 @@ TEST(FamilyTreeAgainstReference, GeneratedTablesGiveTheSameTreeRowsAndSearches) 
             ASSERT_EQ(tree.findFirstContaining(part), reference.findFirstContaining(part))
                 << "part '" << part << "'";
         }
-        for (const NornRecord& norn : table) {
+        for (const testing::TextRecord& norn : table) {
             ASSERT_EQ(tree.findFirstContaining(norn.Name), reference.findFirstContaining(norn.Name))
                 << "name '" << norn.Name << "'";
         }
@@ -209,7 +214,7 @@ TEST(FamilyTreeAgainstReference, GeneratedTablesGiveTheSameFirstOccurrences) {
     for (int round = 0; round < 1500; ++round) {
         const auto table = GeneratedTable(random);
         SCOPED_TRACE("round " + std::to_string(round));
-        const FamilyTree tree(table);
+        const FamilyTree tree = Tree(table);
         const ReferenceTree reference(table);
         std::vector<std::optional<FamilyTree::RowPath>> first(table.size());
         for (const auto& [path, node] : reference.rows()) {
@@ -226,9 +231,9 @@ TEST(FamilyTreeAgainstReference, GeneratedTablesGiveTheSameFirstOccurrences) {
 }
 
 TEST(FamilyTreeLanguage, SwitchesApplyInOrderToEveryText) {
-    const std::vector<NornRecord> table = {Norn("Muttermal", 1), Norn("Kid", 2, "Muttermal"),
-                                           Norn("Orphan", 2)};
-    FamilyTree tree(table);
+    const std::vector<testing::TextRecord> table = {Norn("Muttermal", 1),
+                                                    Norn("Kid", 2, "Muttermal"), Norn("Orphan", 2)};
+    FamilyTree tree = Tree(table);
     tree.switchLanguage(TreeLanguage::English);
     EXPECT_EQ(Outline(tree), "mothermal\n  Kid\n?\n  Kid (father?)\n  Orphan (parents?)\n"
                              "  Orphan (parents?)\n");
@@ -238,17 +243,17 @@ TEST(FamilyTreeLanguage, SwitchesApplyInOrderToEveryText) {
 
     // Only the first "Mutter" of a text changes, so the suffix of a norn
     // named Muttermal stays German; and a rebuild writes German suffixes.
-    const std::vector<NornRecord> orphanMole = {Norn("Muttermal", 2, "?", "Pa")};
-    FamilyTree second(orphanMole);
+    const std::vector<testing::TextRecord> orphanMole = {Norn("Muttermal", 2, "?", "Pa")};
+    FamilyTree second = Tree(orphanMole);
     second.switchLanguage(TreeLanguage::English);
     EXPECT_EQ(Outline(second), "?\n  mothermal (Mutter?)\n");
-    EXPECT_EQ(Outline(FamilyTree(orphanMole)), "?\n  Muttermal (Mutter?)\n");
+    EXPECT_EQ(Outline(Tree(orphanMole)), "?\n  Muttermal (Mutter?)\n");
 }
 
 TEST(FamilyTreeLanguage, TextsReadLateEqualTextsReadAfterEverySwitch) {
-    const std::vector<NornRecord> table = {Norn("Muttermal", 2, "?", "X")};
-    FamilyTree early(table);
-    FamilyTree late(table);
+    const std::vector<testing::TextRecord> table = {Norn("Muttermal", 2, "?", "X")};
+    FamilyTree early = Tree(table);
+    FamilyTree late = Tree(table);
     EXPECT_EQ(Outline(early), "?\n  Muttermal (Mutter?)\n");
     const std::array<std::pair<TreeLanguage, const char*>, 3> steps = {{
         {TreeLanguage::English, "?\n  mothermal (Mutter?)\n"},
@@ -265,22 +270,22 @@ TEST(FamilyTreeLanguage, TextsReadLateEqualTextsReadAfterEverySwitch) {
 
 TEST(FamilyTreeScale, InbredLineageEqualsTheReference) {
     const auto table = CoupleLineage(11);
-    EXPECT_EQ(Outline(FamilyTree(table)), Outline(ReferenceTree(table)));
+    EXPECT_EQ(Outline(Tree(table)), Outline(ReferenceTree(table)));
 }
 
 TEST(FamilyTreeScale, RowCountsAreExactUpTo64BitsAndSaturateBeyond) {
     // Each founder's subtree holds 2^G - 1 rows, plus the node "?".
-    const FamilyTree sixtyTwo(CoupleLineage(62));
+    const FamilyTree sixtyTwo = Tree(CoupleLineage(62));
     EXPECT_EQ(sixtyTwo.subtreeRows(sixtyTwo.topLevel(0)), (std::uint64_t{1} << 62) - 1);
     EXPECT_EQ(sixtyTwo.totalRows(), (std::uint64_t{1} << 63) - 1);
 
-    const FamilyTree ninetyNine(CoupleLineage(99));
+    const FamilyTree ninetyNine = Tree(CoupleLineage(99));
     EXPECT_EQ(ninetyNine.subtreeRows(ninetyNine.topLevel(0)), FamilyTree::SaturatedRows);
     EXPECT_EQ(ninetyNine.totalRows(), FamilyTree::SaturatedRows);
 }
 
 TEST(FamilyTreeScale, FindsTheDeepestNodeOfNinetyNineGenerations) {
-    const FamilyTree tree(CoupleLineage(99));
+    const FamilyTree tree = Tree(CoupleLineage(99));
     const auto path = tree.findFirstContaining("F99");
     ASSERT_TRUE(path.has_value());
     // Down the first branch: M2 under M1, M3 under M2 ..., then F99 second.
@@ -299,9 +304,9 @@ TEST(FamilyTreeScale, FindsTheDeepestNodeOfNinetyNineGenerations) {
 TEST(FamilyTreeScale, ParentCycleOfADamagedRegisterEnds) {
     // A and B name each other as parents; each is placed only under the
     // nodes that exist at its turn.
-    const std::vector<NornRecord> table = {Norn("Root", 1), Norn("A", 2, "B", "Root"),
-                                           Norn("B", 2, "A", "Root")};
-    const FamilyTree tree(table);
+    const std::vector<testing::TextRecord> table = {Norn("Root", 1), Norn("A", 2, "B", "Root"),
+                                                    Norn("B", 2, "A", "Root")};
+    const FamilyTree tree = Tree(table);
     EXPECT_EQ(Outline(tree), "Root\n  A\n    B\n  B\n?\n");
     EXPECT_FALSE(tree.findFirstContaining("C").has_value());
 }
@@ -311,7 +316,7 @@ TEST(FamilyTreeScale, DefaultTreeHasNoNodes) {
     EXPECT_FALSE(tree.hasNodes());
     EXPECT_EQ(tree.totalRows(), 0u);
     EXPECT_FALSE(tree.findFirstContaining("?").has_value());
-    EXPECT_TRUE(FamilyTree(std::vector<NornRecord>{}).hasNodes());
+    EXPECT_TRUE(Tree({}).hasNodes());
 }
 
 } // namespace

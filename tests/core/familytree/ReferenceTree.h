@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/data/NornRecord.h"
 #include "core/familytree/FamilyTree.h"
 #include "core/familytree/TreeTextTranslation.h"
+#include "support/TextRecords.h"
 
 #include <functional>
 #include <memory>
@@ -33,7 +33,7 @@ struct ReferenceNode {
 
 class ReferenceTree {
 public:
-    explicit ReferenceTree(const std::vector<NornRecord>& NornTable) {
+    explicit ReferenceTree(const std::vector<testing::TextRecord>& NornTable) {
         for (std::uint32_t i = 0; i < NornTable.size(); ++i) {
             if (NornTable[i].Generation == 1) {
                 root_.addChild(NornTable[i].Name, i);
@@ -41,7 +41,7 @@ public:
         }
         root_.addChild(std::string(UnknownParent), FamilyTree::NoNorn);
         for (std::uint32_t i = 0; i < NornTable.size(); ++i) {
-            const NornRecord& c = NornTable[i];
+            const testing::TextRecord& c = NornTable[i];
             if (c.Generation == 1) {
                 continue;
             }

@@ -7,7 +7,7 @@ namespace {
 
 struct NodeCase {
     const char* what;
-    std::vector<std::string> entries;
+    std::vector<std::string_view> entries;
     std::string node;
     std::optional<std::size_t> expected;
 };

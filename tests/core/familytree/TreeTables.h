@@ -4,7 +4,7 @@
 // tree page: only the fields the tree reads (name, generation, the parents'
 // names) are filled.
 
-#include "core/data/NornRecord.h"
+#include "support/TextRecords.h"
 
 #include <cstdint>
 #include <string>
@@ -13,9 +13,9 @@
 namespace sippora::testing {
 
 // A linked norn; "?" stands for a parent without a record.
-inline NornRecord Norn(std::string name, std::int32_t generation, std::string mother = "?",
+inline TextRecord Norn(std::string name, std::int32_t generation, std::string mother = "?",
                        std::string father = "?") {
-    NornRecord norn;
+    TextRecord norn;
     norn.Name = std::move(name);
     norn.Generation = generation;
     norn.MotherName = std::move(mother);
@@ -25,8 +25,8 @@ inline NornRecord Norn(std::string name, std::int32_t generation, std::string mo
 
 // A couple per generation (M1 and F1, M2 and F2, ...), both children of the
 // couple before: every node of generation g stands 2^(g-1) times in the tree.
-inline std::vector<NornRecord> CoupleLineage(int generations) {
-    std::vector<NornRecord> table = {Norn("M1", 1), Norn("F1", 1)};
+inline std::vector<TextRecord> CoupleLineage(int generations) {
+    std::vector<TextRecord> table = {Norn("M1", 1), Norn("F1", 1)};
     for (int g = 2; g <= generations; ++g) {
         const auto mother = "M" + std::to_string(g - 1);
         const auto father = "F" + std::to_string(g - 1);

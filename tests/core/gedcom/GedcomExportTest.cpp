@@ -153,8 +153,8 @@ TEST(WriteGedcom, SmallWorldCases) {
 TEST(WriteGedcom, LongNameContinuesOnConcLines) {
     NornData data;
     data.NornTable.push_back({});
-    data.NornTable[0].Name = std::string(150, 'n');
-    data.NornTable[0].Moniker = "41414141";
+    data.NornTable[0].Name = data.Texts.add(std::string(150, 'n'));
+    data.NornTable[0].Moniker = data.Texts.add("41414141");
     const auto lines = recordLines(WriteGedcom(data, Texts).Text, "I1");
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[1], "1 NAME " + std::string(120, 'n'));
@@ -257,8 +257,9 @@ TEST(WriteGedcom, GeneratedWorldsAreConsistent) {
             readWorld(sample::RegisterBytes(population), sample::AlbumBytes(population));
         ASSERT_EQ(data.NornTable.size(), population.Norns.size());
         // Read in the game's layout, with every birth time.
-        EXPECT_TRUE(std::all_of(data.Details.begin(), data.Details.end(),
-                                [](const NornDetails& d) { return !d.BirthTime.empty(); }));
+        EXPECT_TRUE(
+            std::all_of(data.Details.begin(), data.Details.end(),
+                        [&](const NornDetails& d) { return !data.text(d.BirthTime).empty(); }));
         const GedcomExport gedcom = WriteGedcom(data, Texts);
         const ParsedGedcom g = parseChecked(gedcom.Text);
 
@@ -272,9 +273,10 @@ TEST(WriteGedcom, GeneratedWorldsAreConsistent) {
 
         std::set<std::string> recordMonikers, unknownMonikers;
         for (const auto& norn : data.NornTable)
-            recordMonikers.insert(norn.Moniker);
+            recordMonikers.emplace(data.text(norn.Moniker));
         for (const auto& norn : data.NornTable)
-            for (const auto& parent : {norn.MotherMoniker, norn.FatherMoniker})
+            for (const std::string parent : {std::string(data.text(norn.MotherMoniker)),
+                                             std::string(data.text(norn.FatherMoniker))})
                 if (!parent.empty() && !recordMonikers.contains(parent))
                     unknownMonikers.insert(parent);
         EXPECT_EQ(gedcom.People, data.NornTable.size() + unknownMonikers.size());

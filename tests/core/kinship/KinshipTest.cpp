@@ -5,7 +5,7 @@
 #include "core/kinship/MateSuggestion.h"
 #include "core/kinship/ReferenceKinship.h"
 #include "core/kinship/Relationships.h"
-#include "core/support/UnlinkedNorn.h"
+#include "support/TextRecords.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -37,16 +37,20 @@ void PrintTo(const Relationships& found, std::ostream* os) {
 
 namespace {
 
-using fixtures::norn;
+using testing::TextRecord;
 
-// Monikers are the names here; "egg" names no record.
-std::vector<NornRecord> linked(std::vector<NornRecord> table) {
-    LinkParents(table);
-    LevelSiblings(table);
-    return table;
+TextRecord norn(std::string name, std::string moniker, std::string mother = "",
+                std::string father = "") {
+    return testing::Unlinked(std::move(name), std::move(moniker), std::move(mother),
+                             std::move(father));
 }
 
-std::uint32_t at(const std::vector<NornRecord>& table, const std::string& name) {
+// Monikers are the names here; "egg" names no record.
+std::vector<TextRecord> linked(const std::vector<TextRecord>& table) {
+    return testing::Linked(table);
+}
+
+std::uint32_t at(const std::vector<TextRecord>& table, const std::string& name) {
     for (std::uint32_t i = 0; i < table.size(); ++i)
         if (table[i].Name == name)
             return i;
@@ -58,16 +62,16 @@ std::uint32_t at(const std::vector<NornRecord>& table, const std::string& name) 
 
 struct TextbookCase {
     const char* name;
-    std::vector<NornRecord> table; // the last norn is the child
+    std::vector<TextRecord> table; // the last norn is the child
     double inbreeding;
 };
 
 std::vector<TextbookCase> textbookCases() {
     // Two unrelated founders Mum and Dad, and the mates below.
-    const std::vector<NornRecord> founders = {norn("Mum", "Mum", "egg", "egg"),
+    const std::vector<TextRecord> founders = {norn("Mum", "Mum", "egg", "egg"),
                                               norn("Dad", "Dad", "egg", "egg")};
-    auto with = [&](std::vector<NornRecord> more) {
-        std::vector<NornRecord> table = founders;
+    auto with = [&](std::vector<TextRecord> more) {
+        std::vector<TextRecord> table = founders;
         table.insert(table.end(), more.begin(), more.end());
         return table;
     };
@@ -103,8 +107,8 @@ std::vector<TextbookCase> textbookCases() {
 TEST(Inbreeding, TextbookValues) {
     for (const TextbookCase& c : textbookCases()) {
         SCOPED_TRACE(c.name);
-        const std::vector<NornRecord> table = linked(c.table);
-        const Kinship kinship(table);
+        const std::vector<TextRecord> table = linked(c.table);
+        const Kinship kinship(testing::RecordsOf(table));
         EXPECT_DOUBLE_EQ(kinship.inbreeding(static_cast<std::uint32_t>(table.size() - 1)),
                          c.inbreeding);
         EXPECT_EQ(kinship.inbreeding(0), 0.0) << "a founder";
@@ -112,11 +116,11 @@ TEST(Inbreeding, TextbookValues) {
 }
 
 TEST(Kinship, CoefficientOfRelationshipOfCloseKin) {
-    const std::vector<NornRecord> table =
+    const std::vector<TextRecord> table =
         linked({norn("Mum", "Mum"), norn("Dad", "Dad"), norn("Dad2", "Dad2"),
                 norn("Sis", "Sis", "Mum", "Dad"), norn("Bro", "Bro", "Mum", "Dad"),
                 norn("Half", "Half", "Mum", "Dad2"), norn("Stranger", "Stranger")});
-    const Kinship kinship(table);
+    const Kinship kinship(testing::RecordsOf(table));
     const auto r = [&](const char* a, const char* b) {
         return kinship.relationship(at(table, a), at(table, b));
     };
@@ -131,9 +135,9 @@ TEST(Kinship, CoefficientOfRelationshipOfCloseKin) {
 // ---- Damaged registers --------------------------------------------------------
 
 TEST(Pedigree, ParentsAreTheLastRecordOfAMoniker) {
-    const std::vector<NornRecord> table = {norn("P", "p"), norn("Kid", "k", "p", "q"),
+    const std::vector<TextRecord> table = {norn("P", "p"), norn("Kid", "k", "p", "q"),
                                            norn("Q", "p")};
-    const Pedigree pedigree(table);
+    const Pedigree pedigree(testing::RecordsOf(table));
     EXPECT_EQ(pedigree.mother(1), 2u);
     EXPECT_EQ(pedigree.father(1), Pedigree::NoParent);
     EXPECT_EQ(pedigree.mother(0), Pedigree::NoParent);
@@ -141,9 +145,9 @@ TEST(Pedigree, ParentsAreTheLastRecordOfAMoniker) {
 
 TEST(Pedigree, ACycleDropsTheLinkThatClosesIt) {
     // A's mother is B, B's mother is C, C's mother is A; D is its own father.
-    const std::vector<NornRecord> table = {norn("A", "a", "b"), norn("B", "b", "c"),
+    const std::vector<TextRecord> table = {norn("A", "a", "b"), norn("B", "b", "c"),
                                            norn("C", "c", "a"), norn("D", "d", "a", "d")};
-    const Pedigree pedigree(table);
+    const Pedigree pedigree(testing::RecordsOf(table));
     EXPECT_EQ(pedigree.droppedLinks(), 2u);
     EXPECT_EQ(pedigree.mother(0), 1u);
     EXPECT_EQ(pedigree.mother(1), 2u);
@@ -159,13 +163,13 @@ TEST(Pedigree, ACycleDropsTheLinkThatClosesIt) {
 TEST(Pedigree, LongLinesAndCyclesNeitherHangNorOverflow) {
     constexpr std::uint32_t Count = 65535;
     for (const bool closed : {false, true}) {
-        std::vector<NornRecord> table(Count);
+        std::vector<TextRecord> table(Count);
         for (std::uint32_t i = 0; i < Count; ++i) {
             table[i].Name = table[i].Moniker = std::to_string(i);
             if (i > 0 || closed)
                 table[i].MotherMoniker = std::to_string((i + Count - 1) % Count);
         }
-        const Kinship kinship(table);
+        const Kinship kinship(testing::RecordsOf(table));
         EXPECT_EQ(kinship.pedigree().droppedLinks(), closed ? 1u : 0u);
         EXPECT_EQ(kinship.inbreeding(Count - 1), 0.0);
         // Closed, the walk from the first norn drops the second's mother:
@@ -185,12 +189,12 @@ TEST(Relationships, FullAndHalfSiblingsAndSeveralAtOnce) {
     // Sis and Bro are full siblings; Half shares only their mother. Kid1 and
     // Kid2 are half siblings (father Bro) whose mothers Sis and Half are
     // sisters by half: half siblings and half cousins at once.
-    const std::vector<NornRecord> table =
+    const std::vector<TextRecord> table =
         linked({norn("Mum", "Mum"), norn("Dad", "Dad"), norn("Dad2", "Dad2"),
                 norn("Sis", "Sis", "Mum", "Dad"), norn("Bro", "Bro", "Mum", "Dad"),
                 norn("Half", "Half", "Mum", "Dad2"), norn("Kid1", "Kid1", "Sis", "Bro"),
                 norn("Kid2", "Kid2", "Half", "Bro"), norn("Stranger", "Stranger")});
-    const Kinship kinship(table);
+    const Kinship kinship(testing::RecordsOf(table));
     const auto find = [&](const char* a, const char* b) {
         return FindRelationships(kinship.pedigree(), at(table, a), at(table, b), 10);
     };
@@ -231,12 +235,12 @@ TEST(Relationships, FullAndHalfSiblingsAndSeveralAtOnce) {
 }
 
 TEST(Relationships, TheLimitKeepsTheShortestAndSaysThereIsMore) {
-    const std::vector<NornRecord> table =
+    const std::vector<TextRecord> table =
         linked({norn("Mum", "Mum"), norn("Dad", "Dad"), norn("Dad2", "Dad2"),
                 norn("Sis", "Sis", "Mum", "Dad"), norn("Bro", "Bro", "Mum", "Dad"),
                 norn("Half", "Half", "Mum", "Dad2"), norn("Kid1", "Kid1", "Sis", "Bro"),
                 norn("Kid2", "Kid2", "Half", "Bro")});
-    const Pedigree pedigree(table);
+    const Pedigree pedigree(testing::RecordsOf(table));
     const Relationships all = FindRelationships(pedigree, 6, 7, 100);
     ASSERT_GT(all.Ways.size(), 1u);
     EXPECT_FALSE(all.MoreNotShown);
@@ -252,14 +256,14 @@ TEST(Relationships, TheLimitKeepsTheShortestAndSaysThereIsMore) {
 // of siblings, half siblings, parents and children (parents drawn from a few
 // norns), monikers used twice, unknown and empty parent monikers, parents
 // standing later in the table, norns their own ancestors, the album's dead.
-std::vector<NornRecord> generatedTable(std::mt19937& random, int size) {
+std::vector<TextRecord> generatedTable(std::mt19937& random, int size) {
     std::uniform_int_distribution<int> percent(0, 99);
-    std::vector<NornRecord> table(static_cast<std::size_t>(size));
+    std::vector<TextRecord> table(static_cast<std::size_t>(size));
     const auto pick = [&](int below) {
         return std::uniform_int_distribution<int>(0, below - 1)(random);
     };
     for (int i = 0; i < size; ++i) {
-        NornRecord& r = table[static_cast<std::size_t>(i)];
+        TextRecord& r = table[static_cast<std::size_t>(i)];
         r.Name = "N" + std::to_string(i) + (percent(random) < 20 ? " +" : "");
         r.Moniker = i > 0 && percent(random) < 12 ? table[static_cast<std::size_t>(pick(i))].Moniker
                                                   : "m" + std::to_string(i);
@@ -285,12 +289,12 @@ TEST(Kinship, EqualsTheSumOverLinesOfDescentOnGeneratedTables) {
     std::mt19937 random(14);
     constexpr double Tolerance = 1e-12;
     for (int round = 0; round < 400; ++round) {
-        const std::vector<NornRecord> table = generatedTable(random, 2 + round % 7);
+        const std::vector<TextRecord> table = generatedTable(random, 2 + round % 7);
         SCOPED_TRACE("table " + std::to_string(round));
-        const Kinship kinship(table);
+        const Kinship kinship(testing::RecordsOf(table));
         // Every couple summed over its ancestors: what a register with too
         // many norns open at once falls back to.
-        const Kinship overAncestors(table, 0);
+        const Kinship overAncestors(testing::RecordsOf(table), 0);
         reference::Kinships expected(table);
         const auto count = static_cast<std::uint32_t>(table.size());
         for (std::uint32_t i = 0; i < count; ++i) {
@@ -323,8 +327,8 @@ TEST(Inbreeding, OpenNornsEqualTheSumsOverAncestorsOnLargerTables) {
     std::mt19937 random(1416);
     for (int round = 0; round < 30; ++round) {
         SCOPED_TRACE("table " + std::to_string(round));
-        const std::vector<NornRecord> table = generatedTable(random, 20 + 13 * round);
-        const Kinship overAncestors(table, 0);
+        const std::vector<TextRecord> table = generatedTable(random, 20 + 13 * round);
+        const Kinship overAncestors(testing::RecordsOf(table), 0);
         for (const std::size_t maxOpen :
              {std::size_t{1}, std::size_t{5}, std::size_t{40}, Kinship::DefaultMaxOpenNorns}) {
             const std::optional<std::vector<double>> open =
@@ -342,14 +346,14 @@ TEST(Inbreeding, OpenNornsEqualTheSumsOverAncestorsOnLargerTables) {
 
 // A world bred generation by generation, `width` norns each, their parents
 // drawn from the generation before (a few unknown): many couples at one depth.
-std::vector<NornRecord> generationsTable(std::mt19937& random, int generations, int width) {
-    std::vector<NornRecord> table;
+std::vector<TextRecord> generationsTable(std::mt19937& random, int generations, int width) {
+    std::vector<TextRecord> table;
     const auto pick = [&](int below) {
         return std::uniform_int_distribution<int>(0, below - 1)(random);
     };
     for (int g = 0; g < generations; ++g) {
         for (int i = 0; i < width; ++i) {
-            NornRecord r;
+            TextRecord r;
             r.Moniker = "m" + std::to_string(table.size());
             r.Name = "N" + r.Moniker;
             if (g > 0) {
@@ -373,8 +377,8 @@ TEST(Inbreeding, CouplesWalkedOnSeveralThreadsEqualTheOpenNorns) {
     std::mt19937 random(1417);
     for (const int width : {70, 300}) {
         SCOPED_TRACE("generations of " + std::to_string(width));
-        const std::vector<NornRecord> table = generationsTable(random, 12, width);
-        const Kinship overAncestors(table, 0);
+        const std::vector<TextRecord> table = generationsTable(random, 12, width);
+        const Kinship overAncestors(testing::RecordsOf(table), 0);
         const std::optional<std::vector<double>> open =
             InbreedingOfOpenNorns(overAncestors.pedigree(), Kinship::DefaultMaxOpenNorns);
         ASSERT_TRUE(open);
@@ -386,9 +390,9 @@ TEST(Inbreeding, CouplesWalkedOnSeveralThreadsEqualTheOpenNorns) {
 TEST(Relationships, EqualTheLinesOfDescentOnGeneratedTables) {
     std::mt19937 random(1414);
     for (int round = 0; round < 400; ++round) {
-        const std::vector<NornRecord> table = generatedTable(random, 2 + round % 8);
+        const std::vector<TextRecord> table = generatedTable(random, 2 + round % 8);
         SCOPED_TRACE("table " + std::to_string(round));
-        const Pedigree pedigree(table);
+        const Pedigree pedigree(testing::RecordsOf(table));
         const reference::Parents parents = reference::LinkedParents(table);
         const auto count = static_cast<std::uint32_t>(table.size());
         for (std::uint32_t a = 0; a < count; ++a) {
@@ -413,12 +417,12 @@ TEST(Relationships, EqualTheLinesOfDescentOnGeneratedTables) {
 TEST(MateSuggestion, EqualsItsDefinitionOnGeneratedTables) {
     std::mt19937 random(4114);
     for (int round = 0; round < 300; ++round) {
-        const std::vector<NornRecord> table = generatedTable(random, 2 + round % 8);
+        const std::vector<TextRecord> table = generatedTable(random, 2 + round % 8);
         SCOPED_TRACE("table " + std::to_string(round));
-        const Kinship kinship(table);
+        const Kinship kinship(testing::RecordsOf(table));
         reference::Kinships expected(table);
         for (std::uint32_t a = 0; a < table.size(); ++a) {
-            const std::vector<MateCandidate> mates = SuggestMates(kinship, table, a);
+            const std::vector<MateCandidate> mates = SuggestMates(kinship, testing::TableOf(table), a);
             const std::vector<MateCandidate> wanted =
                 reference::SuggestMates(expected, table, int(a));
             ASSERT_EQ(mates.size(), wanted.size());
@@ -431,17 +435,17 @@ TEST(MateSuggestion, EqualsItsDefinitionOnGeneratedTables) {
 }
 
 TEST(MateSuggestion, OffersTheLivingOfTheOtherSexLeastRelatedFirst) {
-    const std::vector<NornRecord> table =
+    const std::vector<TextRecord> table =
         linked({norn("Mum", "Mum"), norn("Dad", "Dad"), norn("Sis", "Sis", "Mum", "Dad"),
                 norn("Bro", "Bro", "Mum", "Dad"), norn("Other", "Other"), norn("Other2", "Other2"),
                 norn("Gone +", "Gone"), norn("Young", "Young", "Sis", "Other"),
                 norn("Young2", "Young2", "Mum", "Bro"), norn("Niece", "Niece", "Other2", "Bro")});
-    const Kinship kinship(table);
+    const Kinship kinship(testing::RecordsOf(table));
     // Sis is a mother: the fathers and the young, not the mothers Mum and
     // Other2, not the dead.
     std::vector<std::string> names;
     std::vector<double> inbreeding;
-    for (const MateCandidate& mate : SuggestMates(kinship, table, at(table, "Sis"))) {
+    for (const MateCandidate& mate : SuggestMates(kinship, testing::TableOf(table), at(table, "Sis"))) {
         names.push_back(table[mate.Norn].Name);
         inbreeding.push_back(mate.ChildInbreeding);
     }

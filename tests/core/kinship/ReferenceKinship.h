@@ -8,10 +8,10 @@
 // that meet only at a common ancestor.
 
 #include "core/data/AlbumMarks.h"
-#include "core/data/NornRecord.h"
 #include "core/kinship/MateSuggestion.h"
 #include "core/kinship/NornSex.h"
 #include "core/kinship/Relationships.h"
+#include "support/TextRecords.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +28,7 @@ struct Parents {
     std::vector<int> mother, father;
 };
 
-inline Parents LinkedParents(const std::vector<NornRecord>& table) {
+inline Parents LinkedParents(const std::vector<testing::TextRecord>& table) {
     const int count = static_cast<int>(table.size());
     Parents parents{std::vector<int>(table.size(), None), std::vector<int>(table.size(), None)};
     for (int child = 0; child < count; ++child)
@@ -87,7 +87,8 @@ inline bool MeetOnlyAtTop(const Line& a, const Line& b) {
 
 class Kinships {
 public:
-    explicit Kinships(const std::vector<NornRecord>& table) : parents_(LinkedParents(table)) {}
+    explicit Kinships(const std::vector<testing::TextRecord>& table)
+        : parents_(LinkedParents(table)) {}
 
     const Parents& parents() const { return parents_; }
 
@@ -171,15 +172,23 @@ inline Relationships FindAll(const Parents& parents, int first, int second) {
     return result;
 }
 
+// The sex KnownSex tells from a record's flags.
+inline NornSex SexOf(const testing::TextRecord& r) {
+    NornRecord flags;
+    flags.IsFather = r.IsFather;
+    flags.IsMother = r.IsMother;
+    return KnownSex(flags);
+}
+
 // SuggestMates by its definition, with the kinships above.
-inline std::vector<MateCandidate> SuggestMates(Kinships& kinships,
-                                               const std::vector<NornRecord>& table, int norn) {
+inline std::vector<MateCandidate>
+SuggestMates(Kinships& kinships, const std::vector<testing::TextRecord>& table, int norn) {
     std::vector<MateCandidate> result;
-    const NornSex own = KnownSex(table[norn]);
+    const NornSex own = SexOf(table[norn]);
     for (int other = 0; other < static_cast<int>(table.size()); ++other) {
         if (other == norn || table[other].Name.ends_with(AlbumMark))
             continue;
-        if (own != NornSex::Unknown && KnownSex(table[other]) == own)
+        if (own != NornSex::Unknown && SexOf(table[other]) == own)
             continue;
         result.push_back({static_cast<std::uint32_t>(other), kinships.Kinship(norn, other)});
     }

@@ -3,6 +3,7 @@
 #include "core/data/RegisterParser.h"
 #include "sample/GameFileBytes.h"
 #include "sample/Population.h"
+#include "support/TextRecords.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -16,12 +17,12 @@ namespace sippora {
 namespace {
 
 // A record by name; its moniker is the name padded to 8, parents by name.
-NornRecord norn(const std::string& name, const std::string& mother = "",
-                const std::string& father = "") {
+testing::TextRecord norn(const std::string& name, const std::string& mother = "",
+                         const std::string& father = "") {
     const auto moniker = [](const std::string& n) {
         return n.empty() ? n : (n + "________").substr(0, 8);
     };
-    NornRecord r;
+    testing::TextRecord r;
     r.Name = name;
     r.Moniker = moniker(name);
     r.MotherMoniker = moniker(mother);
@@ -31,9 +32,14 @@ NornRecord norn(const std::string& name, const std::string& mother = "",
 
 const double Column = PedigreeBoxWidth + PedigreeColumnGap;
 
+// The links of a table written with its texts.
+PedigreeLinks linksOf(const std::vector<testing::TextRecord>& table) {
+    return PedigreeLinks(testing::TableOf(table).NornTable);
+}
+
 // "Name row column" per box in box order ("?" for an unknown parent, "+n"
 // for n further places), then "Parent>Child" per link ("~" when repeated).
-std::vector<std::string> describe(const std::vector<NornRecord>& table,
+std::vector<std::string> describe(const std::vector<testing::TextRecord>& table,
                                   const PedigreeChart& chart) {
     std::vector<std::string> lines;
     const auto name = [&](std::int32_t box) {
@@ -61,7 +67,7 @@ std::vector<std::string> describe(const std::vector<NornRecord>& table,
 
 struct LayoutCase {
     const char* name;
-    std::vector<NornRecord> table;
+    std::vector<testing::TextRecord> table;
     std::string root;
     std::int32_t ancestors;
     std::int32_t descendants;
@@ -69,14 +75,15 @@ struct LayoutCase {
 };
 
 TEST(LayOutPedigree, Cases) {
-    const std::vector<NornRecord> halfSiblingParents = {norn("Gran"),
-                                                        norn("X"),
-                                                        norn("Y"),
-                                                        norn("Dad", "Gran", "X"),
-                                                        norn("Mum", "Gran", "Y"),
-                                                        norn("Kid", "Mum", "Dad")};
-    const std::vector<NornRecord> cousins = {norn("Root"), norn("A", "", "Root"), norn("B", "Root"),
-                                             norn("C", "B", "A"), norn("D", "B")};
+    const std::vector<testing::TextRecord> halfSiblingParents = {norn("Gran"),
+                                                                 norn("X"),
+                                                                 norn("Y"),
+                                                                 norn("Dad", "Gran", "X"),
+                                                                 norn("Mum", "Gran", "Y"),
+                                                                 norn("Kid", "Mum", "Dad")};
+    const std::vector<testing::TextRecord> cousins = {norn("Root"), norn("A", "", "Root"),
+                                                      norn("B", "Root"), norn("C", "B", "A"),
+                                                      norn("D", "B")};
     const LayoutCase cases[] = {
         {"FounderHasTwoUnknownParents",
          {norn("Eve")},
@@ -130,9 +137,10 @@ TEST(LayOutPedigree, Cases) {
          {"A 0 0.5 +1", "? -1 0", "B -1 1 +1", "? -2 1", "?>A", "B>A", "?>B", "A~B", "A~B"}},
     };
     for (const auto& c : cases) {
-        const PedigreeLinks links(c.table);
-        const auto root = std::find_if(c.table.begin(), c.table.end(),
-                                       [&](const NornRecord& r) { return r.Name == c.root; });
+        const PedigreeLinks links = linksOf(c.table);
+        const auto root =
+            std::find_if(c.table.begin(), c.table.end(),
+                         [&](const testing::TextRecord& r) { return r.Name == c.root; });
         const PedigreeChart chart = LayOutPedigree(
             links, static_cast<std::int32_t>(root - c.table.begin()), c.ancestors, c.descendants);
         EXPECT_EQ(describe(c.table, chart), c.expected) << c.name;
@@ -140,8 +148,8 @@ TEST(LayOutPedigree, Cases) {
 }
 
 TEST(LayOutPedigree, NoNornGivesAnEmptyChart) {
-    const std::vector<NornRecord> table = {norn("Eve")};
-    const PedigreeLinks links(table);
+    const std::vector<testing::TextRecord> table = {norn("Eve")};
+    const PedigreeLinks links = linksOf(table);
     EXPECT_TRUE(LayOutPedigree(links, -1, 3, 3).Boxes.empty());
     EXPECT_TRUE(LayOutPedigree(links, 1, 3, 3).Boxes.empty());
 }
@@ -150,7 +158,7 @@ TEST(LayOutPedigree, NoNornGivesAnEmptyChart) {
 // norn, walking only up (or only down), is within the depth, found by
 // relaxing distances until nothing changes. A parent is the last record
 // carrying the moniker, found by comparing every pair.
-std::map<std::int32_t, std::int32_t> reachable(const std::vector<NornRecord>& table,
+std::map<std::int32_t, std::int32_t> reachable(const std::vector<testing::TextRecord>& table,
                                                std::int32_t from, std::int32_t depth, bool up) {
     std::vector<std::pair<std::int32_t, std::int32_t>> childParent;
     for (std::size_t c = 0; c < table.size(); ++c) {
@@ -192,14 +200,14 @@ TEST(LayOutPedigree, GeneratedWorldsAgreeWithTheDefinition) {
     options.DuplicateMonikers = 3;
     for (std::uint64_t seed = 1; seed <= 3; ++seed) {
         options.Seed = seed;
-        const auto table =
-            ParseRegister(sample::RegisterBytes(sample::MakePopulation(options))).records();
-        const PedigreeLinks links(table);
+        const auto table = testing::TextRecordsOf(
+            ParseRegisterTable(sample::RegisterBytes(sample::MakePopulation(options))));
+        const PedigreeLinks links = linksOf(table);
         for (std::int32_t root = 0; root < static_cast<std::int32_t>(table.size()); root += 7) {
             for (const auto& [up, down] :
                  {std::pair{2, 1}, std::pair{AllGenerations, AllGenerations}}) {
-                SCOPED_TRACE(testing::Message() << "seed " << seed << " root " << root << " depth "
-                                                << up << "/" << down);
+                SCOPED_TRACE(::testing::Message() << "seed " << seed << " root " << root
+                                                  << " depth " << up << "/" << down);
                 const PedigreeChart chart = LayOutPedigree(links, root, up, down);
                 // Rows: ancestors above (negative), descendants below.
                 std::map<std::int32_t, std::int32_t> expected;
@@ -244,7 +252,7 @@ TEST(LayOutPedigree, GeneratedWorldsAgreeWithTheDefinition) {
 // generations, draws each ancestor once.
 TEST(LayOutPedigree, LineageOf99GenerationsStaysSmall) {
     const auto population = sample::MakePopulation(sample::SampleOptions::Lineage99());
-    const auto table = ParseRegister(sample::RegisterBytes(population)).records();
+    const auto table = ParseRegisterTable(sample::RegisterBytes(population)).NornTable;
     const PedigreeLinks links(table);
     std::int32_t deepest = 0;
     for (std::size_t i = 0; i < population.Norns.size(); ++i)

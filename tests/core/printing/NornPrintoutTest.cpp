@@ -14,9 +14,28 @@ namespace {
 using testing::describe;
 using Lines = std::vector<std::string>;
 
-NornRecord norn(std::string name, std::string motherMoniker, std::string motherName,
-                std::string fatherName, std::int32_t generation = 1) {
-    NornRecord r;
+// The printouts of tables and lists written with their texts.
+std::vector<std::string_view> viewsOf(const std::vector<std::string>& entries) {
+    return {entries.begin(), entries.end()};
+}
+PrintLayout PrintNornList(std::int32_t count, const std::vector<std::string>& entries) {
+    return sippora::PrintNornList(count, viewsOf(entries));
+}
+PrintLayout PrintNornFamilies(const std::vector<testing::TextRecord>& table) {
+    return sippora::PrintNornFamilies(testing::TableOf(table));
+}
+PrintLayout PrintListAndFamilies(const std::vector<testing::TextRecord>& table,
+                                 const std::vector<std::string>& entries) {
+    return sippora::PrintListAndFamilies(testing::TableOf(table), viewsOf(entries));
+}
+bool PrintListAndFamilies(const std::vector<testing::TextRecord>& table,
+                          const std::vector<std::string>& entries, const PageSink& sink) {
+    return sippora::PrintListAndFamilies(testing::TableOf(table), viewsOf(entries), sink);
+}
+
+testing::TextRecord norn(std::string name, std::string motherMoniker, std::string motherName,
+                         std::string fatherName, std::int32_t generation = 1) {
+    testing::TextRecord r;
     r.Name = std::move(name);
     r.Moniker = r.Name.substr(0, 8);
     r.MotherMoniker = std::move(motherMoniker);
@@ -74,7 +93,7 @@ TEST(NornList, EmptyTablePrintsTheHeadingAlone) {
 }
 
 TEST(NornFamilies, BlockWithFourSiblingsAndTwoChildren) {
-    const std::vector<NornRecord> table{
+    const std::vector<testing::TextRecord> table{
         norn("Nora", "m", "Mia", "Fritz", 2), norn("S1", "m", "Mia", "Fritz"),
         norn("S2", "m", "Mia", "Fritz"),      norn("Other", "x", "Xena", "Fritz"),
         norn("S3", "m", "Mia", "Fritz"),      norn("S4", "m", "Mia", "Udo"),
@@ -112,7 +131,7 @@ TEST(NornFamilies, ChildrenAreFoundByName) {
     // Two norns called Ann: each lists the children of both. A sibling of the
     // same name is left out, and a child whose parents share the name is
     // listed once, by its father's rule.
-    const std::vector<NornRecord> table{
+    const std::vector<testing::TextRecord> table{
         norn("Ann", "m", "Mia", "?"),        norn("Ann", "m", "Mia", "?"),
         norn("Kim", "a1", "Ann", "Bob"),     norn("Kai", "x", "Eve", "Ann"),
         norn("Twin", "a2", "Ann", "Ann", 2),
@@ -169,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NornFamilies, NoBlankSheetAfterABlockEndingOnTheLastLine) {
     // The heading on line 1 and 29 blocks of two lines: the last block's
     // empty line is line 59, whose page break has nothing left to print.
-    std::vector<NornRecord> table;
+    std::vector<testing::TextRecord> table;
     for (const std::string& name : numberedNames(29)) {
         table.push_back(norn(name, name, "?", "?"));
     }
@@ -187,7 +206,7 @@ TEST(NornFamilies, NoBlankSheetAfterABlockEndingOnTheLastLine) {
 // Random tables over few names and monikers: repeated names, empty and
 // shared mother monikers, "?" parents, parents of both names, and enough
 // records to run over several pages.
-std::vector<NornRecord> randomTable(std::mt19937& random) {
+std::vector<testing::TextRecord> randomTable(std::mt19937& random) {
     static const char* const names[] = {"Ann",
                                         "Bob",
                                         "Ann +",
@@ -198,8 +217,8 @@ std::vector<NornRecord> randomTable(std::mt19937& random) {
                                         ""};
     static const char* const monikers[] = {"", "m1", "m2", "M1", "m3"};
     std::uniform_int_distribution<int> size(0, 40), name(0, 6), moniker(0, 4), generation(1, 5);
-    std::vector<NornRecord> table(static_cast<std::size_t>(size(random)));
-    for (NornRecord& r : table) {
+    std::vector<testing::TextRecord> table(static_cast<std::size_t>(size(random)));
+    for (testing::TextRecord& r : table) {
         r.Name = names[name(random)];
         r.MotherMoniker = monikers[moniker(random)];
         r.MotherName = names[name(random)];
@@ -213,10 +232,10 @@ TEST(NornPrintout, MatchesTheLiteralLayoutOnRandomTables) {
     std::mt19937 random(1996);
     std::uniform_int_distribution<int> extraEntries(0, 150);
     for (int round = 0; round < 3000; ++round) {
-        const std::vector<NornRecord> table = randomTable(random);
+        const std::vector<testing::TextRecord> table = randomTable(random);
         std::vector<std::string> entries =
             numberedNames(static_cast<std::size_t>(extraEntries(random)));
-        for (const NornRecord& r : table) {
+        for (const testing::TextRecord& r : table) {
             entries.push_back(r.Name);
         }
         std::shuffle(entries.begin(), entries.end(), random);
@@ -236,7 +255,7 @@ TEST(NornPrintout, MatchesTheLiteralLayoutOnRandomTables) {
 }
 
 TEST(NornPrintout, PagesGoOutOneByOneAndACancelStopsTheLayout) {
-    std::vector<NornRecord> table;
+    std::vector<testing::TextRecord> table;
     for (int i = 0; i < 300; ++i) {
         table.push_back(norn("N" + std::to_string(i), "m", "Mama", "Papa"));
     }

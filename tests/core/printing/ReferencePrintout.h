@@ -5,8 +5,8 @@
 // siblings and another for its children. The only difference allowed to the
 // real layout is noted in withoutTrailingBlankPage.
 
-#include "core/data/NornRecord.h"
 #include "core/printing/PrintLayout.h"
+#include "support/TextRecords.h"
 
 #include <string>
 #include <vector>
@@ -56,8 +56,9 @@ inline void listSection(PrintJob& job, std::int32_t nornCount,
     }
 }
 
-inline void FamilyBlock(PrintJob& job, const std::vector<NornRecord>& table, std::size_t k) {
-    const NornRecord& n = table[k];
+inline void FamilyBlock(PrintJob& job, const std::vector<testing::TextRecord>& table,
+                        std::size_t k) {
+    const testing::TextRecord& n = table[k];
     job.underline = true;
     job.textOut(200, "NORN: " + n.Name + " (" + std::to_string(n.Generation) + ")");
     job.underline = false;
@@ -67,7 +68,7 @@ inline void FamilyBlock(PrintJob& job, const std::vector<NornRecord>& table, std
 
     int col = 0;
     bool started = false;
-    for (const NornRecord& s : table) {
+    for (const testing::TextRecord& s : table) {
         if (s.MotherMoniker == n.MotherMoniker && s.Name != n.Name) {
             if (col == 0) {
                 job.textOut(200, started ? s.Name : "Geschwister: " + s.Name);
@@ -89,7 +90,7 @@ inline void FamilyBlock(PrintJob& job, const std::vector<NornRecord>& table, std
     started = false;
     col = 0;
 
-    for (const NornRecord& c : table) {
+    for (const testing::TextRecord& c : table) {
         std::string text;
         if (n.Name == c.FatherName) {
             text = c.Name + "(" + c.MotherName + ")";
@@ -122,7 +123,7 @@ inline void FamilyBlock(PrintJob& job, const std::vector<NornRecord>& table, std
     job.NextPrintLine();
 }
 
-inline void familiesAfterHeading(PrintJob& job, const std::vector<NornRecord>& table) {
+inline void familiesAfterHeading(PrintJob& job, const std::vector<testing::TextRecord>& table) {
     job.bold = true;
     job.textOut(200, "NORN-FAMILIEN:");
     job.bold = false;
@@ -138,14 +139,14 @@ inline PrintLayout PrintNornList(std::int32_t nornCount, const std::vector<std::
     return job.pages;
 }
 
-inline PrintLayout PrintNornFamilies(const std::vector<NornRecord>& table) {
+inline PrintLayout PrintNornFamilies(const std::vector<testing::TextRecord>& table) {
     PrintJob job;
     job.PrintLine = 1;
     familiesAfterHeading(job, table);
     return job.pages;
 }
 
-inline PrintLayout PrintListAndFamilies(const std::vector<NornRecord>& table,
+inline PrintLayout PrintListAndFamilies(const std::vector<testing::TextRecord>& table,
                                         const std::vector<std::string>& entries) {
     PrintJob job;
     listSection(job, static_cast<std::int32_t>(table.size()), entries);

@@ -7,7 +7,7 @@
 // ones repeated, some with the album mark. Only the register's fields are
 // filled (names, monikers); the linking passes do the rest.
 
-#include "core/data/NornRecord.h"
+#include "support/TextRecords.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -17,7 +17,7 @@
 
 namespace sippora::testing {
 
-inline std::vector<NornRecord> breedRegisterTable(std::size_t count, std::uint32_t seed = 1) {
+inline std::vector<TextRecord> breedRegisterTable(std::size_t count, std::uint32_t seed = 1) {
     static const char* const eggMothers[] = {"316d756d", "326d756d", "336d756d",
                                              "346d756d", "356d756d", "366d756d"};
     static const char* const eggFathers[] = {"31646164", "32646164", "33646164",
@@ -27,10 +27,10 @@ inline std::vector<NornRecord> breedRegisterTable(std::size_t count, std::uint32
 
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> percent(0, 199);
-    std::vector<NornRecord> table(count);
+    std::vector<TextRecord> table(count);
     std::vector<bool> female(count);
     for (std::size_t i = 0; i < count; ++i) {
-        NornRecord& norn = table[i];
+        TextRecord& norn = table[i];
         char moniker[16];
         std::snprintf(moniker, sizeof moniker, "%08x", static_cast<unsigned>(0x31000000 + i));
         norn.Moniker = moniker;

@@ -3,7 +3,7 @@
 #include "core/kinship/ReferenceKinship.h"
 #include "core/statistics/NornStatistics.h"
 #include "core/statistics/StatisticsListing.h"
-#include "core/support/UnlinkedNorn.h"
+#include "support/TextRecords.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -14,24 +14,33 @@
 namespace sippora {
 namespace {
 
-using fixtures::norn;
+using testing::TextRecord;
 
-std::vector<NornRecord> linked(std::vector<NornRecord> table) {
-    LinkParents(table);
-    LevelSiblings(table);
-    return table;
+TextRecord norn(std::string name, std::string moniker, std::string mother = "",
+                std::string father = "") {
+    return testing::Unlinked(std::move(name), std::move(moniker), std::move(mother),
+                             std::move(father));
 }
 
-std::int32_t maxGeneration(const std::vector<NornRecord>& table) {
+std::vector<TextRecord> linked(const std::vector<TextRecord>& table) {
+    return testing::Linked(table);
+}
+
+NornStatistics ComputeStatistics(const std::vector<TextRecord>& table, std::int32_t max,
+                                 const std::vector<double>& inbreeding = {}) {
+    return sippora::ComputeStatistics(testing::TableOf(table), max, inbreeding);
+}
+
+std::int32_t maxGeneration(const std::vector<TextRecord>& table) {
     std::int32_t max = 1;
-    for (const NornRecord& r : table)
+    for (const TextRecord& r : table)
         max = std::max(max, r.Generation);
     return max;
 }
 
 // Founders Mum, Dad and Stranger; their children Sis and Bro; Sis's children
 // by her brother (F 25 %) and by Stranger (F 0).
-std::vector<NornRecord> inbredFamily() {
+std::vector<TextRecord> inbredFamily() {
     return linked({norn("Mum", "Mum", "egg", "egg"), norn("Dad", "Dad", "egg", "egg"),
                    norn("Stranger", "Stranger", "egg", "egg"), norn("Sis", "Sis", "Mum", "Dad"),
                    norn("Bro", "Bro", "Mum", "Dad"), norn("Kid", "Kid", "Sis", "Bro"),
@@ -39,27 +48,29 @@ std::vector<NornRecord> inbredFamily() {
 }
 
 TEST(MeanInbreeding, IsTheMeanOfTheGenerationsNorns) {
-    const std::vector<NornRecord> table = inbredFamily();
+    const std::vector<TextRecord> table = inbredFamily();
     ASSERT_EQ(maxGeneration(table), 3);
-    const NornStatistics s = ComputeStatistics(table, 3, Kinship(table).inbreeding());
+    const NornStatistics s =
+        ComputeStatistics(table, 3, Kinship(testing::RecordsOf(table)).inbreeding());
     EXPECT_EQ(s.MeanInbreedingInGeneration, (std::vector<double>{0.0, 0.0, 0.125}));
     EXPECT_TRUE(ComputeStatistics(table, 3).MeanInbreedingInGeneration.empty())
         << "only filled when the norns' F are given";
     // A generation without norns has the mean 0.
-    EXPECT_EQ(ComputeStatistics(table, 4, Kinship(table).inbreeding()).MeanInbreedingInGeneration,
+    EXPECT_EQ(ComputeStatistics(table, 4, Kinship(testing::RecordsOf(table)).inbreeding())
+                  .MeanInbreedingInGeneration,
               (std::vector<double>{0.0, 0.0, 0.125, 0.0}));
 }
 
 // Tables with inbreeding of every kind (full and half siblings, parent and
 // child, duplicated monikers, cycles), as the kinship tests make them.
-std::vector<NornRecord> generatedTable(std::mt19937& random, int size) {
+std::vector<TextRecord> generatedTable(std::mt19937& random, int size) {
     std::uniform_int_distribution<int> percent(0, 99);
     const auto pick = [&](int below) {
         return std::uniform_int_distribution<int>(0, below - 1)(random);
     };
-    std::vector<NornRecord> table(static_cast<std::size_t>(size));
+    std::vector<TextRecord> table(static_cast<std::size_t>(size));
     for (int i = 0; i < size; ++i) {
-        NornRecord& r = table[static_cast<std::size_t>(i)];
+        TextRecord& r = table[static_cast<std::size_t>(i)];
         r.Name = "N" + std::to_string(i);
         r.Moniker = i > 0 && percent(random) < 10 ? table[static_cast<std::size_t>(pick(i))].Moniker
                                                   : "m" + std::to_string(i);
@@ -68,7 +79,7 @@ std::vector<NornRecord> generatedTable(std::mt19937& random, int size) {
         for (std::string* parent : {&table[static_cast<std::size_t>(i)].MotherMoniker,
                                     &table[static_cast<std::size_t>(i)].FatherMoniker}) {
             const int roll = percent(random);
-            *parent = roll < 10  ? "egg"
+            *parent = roll < 10   ? "egg"
                       : roll < 16 ? table[static_cast<std::size_t>(pick(size))].Moniker
                       : i == 0    ? "egg"
                                   : table[static_cast<std::size_t>(pick(i))].Moniker;
@@ -81,7 +92,7 @@ TEST(MeanInbreeding, EqualsTheMeanOfTheLinesOfDescentOnGeneratedTables) {
     std::mt19937 random(8);
     for (int round = 0; round < 200; ++round) {
         SCOPED_TRACE("table " + std::to_string(round));
-        const std::vector<NornRecord> table = generatedTable(random, 2 + round % 8);
+        const std::vector<TextRecord> table = generatedTable(random, 2 + round % 8);
         const std::int32_t max = maxGeneration(table);
         reference::Kinships expected(table);
         std::vector<double> sum(static_cast<std::size_t>(max), 0.0);
@@ -91,18 +102,19 @@ TEST(MeanInbreeding, EqualsTheMeanOfTheLinesOfDescentOnGeneratedTables) {
             sum[g] += expected.Inbreeding(static_cast<int>(i));
             ++count[g];
         }
-        const NornStatistics s = ComputeStatistics(table, max, Kinship(table).inbreeding());
+        const NornStatistics s =
+            ComputeStatistics(table, max, Kinship(testing::RecordsOf(table)).inbreeding());
         ASSERT_EQ(s.MeanInbreedingInGeneration.size(), static_cast<std::size_t>(max));
         for (std::size_t g = 0; g < sum.size(); ++g)
-            EXPECT_NEAR(s.MeanInbreedingInGeneration[g], count[g] ? sum[g] / count[g] : 0.0,
-                        1e-12)
+            EXPECT_NEAR(s.MeanInbreedingInGeneration[g], count[g] ? sum[g] / count[g] : 0.0, 1e-12)
                 << "generation " << g + 1;
     }
 }
 
 TEST(MeanInbreeding, IsTheListingsLastSectionInBothLanguages) {
-    const std::vector<NornRecord> table = inbredFamily();
-    const NornStatistics s = ComputeStatistics(table, 3, Kinship(table).inbreeding());
+    const std::vector<TextRecord> table = inbredFamily();
+    const NornStatistics s =
+        ComputeStatistics(table, 3, Kinship(testing::RecordsOf(table)).inbreeding());
     const StatisticsListing german = BuildStatisticsListing(s, 7, 3, true, ',');
     ASSERT_EQ(german.size(), 25u + 5u * 3u);
     EXPECT_EQ(std::vector<std::string>(german.end() - 5, german.end()),
@@ -112,10 +124,9 @@ TEST(MeanInbreeding, IsTheListingsLastSectionInBothLanguages) {
                                         "3.gen:   F im Mittel 12,50% (von 2 Norns)"}));
     const StatisticsListing english = BuildStatisticsListing(s, 7, 3, false, '.');
     EXPECT_EQ(std::vector<std::string>(english.end() - 4, english.end()),
-              (std::vector<std::string>{"Inbreeding per generation (mean F):",
-                                        "1.gen:   mean F 0.00% (of 3 Norns)",
-                                        "2.gen:   mean F 0.00% (of 2 Norns)",
-                                        "3.gen:   mean F 12.50% (of 2 Norns)"}));
+              (std::vector<std::string>{
+                  "Inbreeding per generation (mean F):", "1.gen:   mean F 0.00% (of 3 Norns)",
+                  "2.gen:   mean F 0.00% (of 2 Norns)", "3.gen:   mean F 12.50% (of 2 Norns)"}));
 }
 
 } // namespace

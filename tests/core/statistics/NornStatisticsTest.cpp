@@ -1,6 +1,7 @@
 #include "core/statistics/NornStatistics.h"
 
 #include "core/statistics/ReferenceStatistics.h"
+#include "support/TextRecords.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -11,9 +12,15 @@
 namespace sippora {
 namespace {
 
-NornRecord norn(std::string moniker, std::string mother, std::string father,
-                std::int32_t generation, bool isMother = false, bool isFather = false) {
-    NornRecord r;
+// The statistics of a table written with its texts.
+NornStatistics ComputeStatistics(const std::vector<testing::TextRecord>& table, std::int32_t max,
+                                 const std::vector<double>& inbreeding = {}) {
+    return sippora::ComputeStatistics(testing::TableOf(table), max, inbreeding);
+}
+
+testing::TextRecord norn(std::string moniker, std::string mother, std::string father,
+                         std::int32_t generation, bool isMother = false, bool isFather = false) {
+    testing::TextRecord r;
     r.Moniker = std::move(moniker);
     r.MotherMoniker = std::move(mother);
     r.FatherMoniker = std::move(father);
@@ -25,7 +32,7 @@ NornRecord norn(std::string moniker, std::string mother, std::string father,
 
 struct PartnerCase {
     const char* label;
-    std::vector<NornRecord> table;
+    std::vector<testing::TextRecord> table;
     // Expected classes of the first record, the parent under test.
     std::int32_t mothersOne, mothersMore, fathersOne, fathersMore;
 
@@ -108,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(Statistics, BothMarksCountInBothTotalsAndNotAsSingle) {
-    const std::vector<NornRecord> table{norn("X", "", "", 2, true, true), norn("a", "X", "X", 3)};
+    const std::vector<testing::TextRecord> table{norn("X", "", "", 2, true, true),
+                                                 norn("a", "X", "X", 3)};
     const NornStatistics s = ComputeStatistics(table, 3);
     EXPECT_EQ(s.MotherTotal, 1);
     EXPECT_EQ(s.FatherTotal, 1);
@@ -130,8 +138,8 @@ TEST(Statistics, EmptyTableHasMaxGenerationZeroPoints) {
 }
 
 TEST(Statistics, GenerationsOutsideTheRangeCountOnlyInTotals) {
-    const std::vector<NornRecord> table{norn("a", "", "", 0), norn("b", "", "", 3, true),
-                                        norn("c", "", "", -7), norn("d", "", "", 2)};
+    const std::vector<testing::TextRecord> table{norn("a", "", "", 0), norn("b", "", "", 3, true),
+                                                 norn("c", "", "", -7), norn("d", "", "", 2)};
     const NornStatistics s = ComputeStatistics(table, 2);
     EXPECT_EQ(s.GenerationTotal, (std::vector<std::int32_t>{0, 1}));
     EXPECT_EQ(s.MothersInGeneration, (std::vector<std::int32_t>{0, 0}));
@@ -143,11 +151,11 @@ TEST(Statistics, GenerationsOutsideTheRangeCountOnlyInTotals) {
 
 // Small tables over a handful of monikers, so that duplicates, empty
 // monikers, self-parenthood, both marks and stray generations all occur.
-std::vector<NornRecord> randomTable(std::mt19937& random) {
+std::vector<testing::TextRecord> randomTable(std::mt19937& random) {
     static const char* const monikers[] = {"", "a", "b", "c", "d", "A"};
     std::uniform_int_distribution<int> size(0, 12), pick(0, 5), generation(-1, 5), coin(0, 3);
-    std::vector<NornRecord> table(static_cast<std::size_t>(size(random)));
-    for (NornRecord& r : table) {
+    std::vector<testing::TextRecord> table(static_cast<std::size_t>(size(random)));
+    for (testing::TextRecord& r : table) {
         r.Moniker = monikers[pick(random)];
         r.MotherMoniker = monikers[pick(random)];
         r.FatherMoniker = monikers[pick(random)];
@@ -162,7 +170,7 @@ TEST(Statistics, MatchesTheLiteralScansOnRandomTables) {
     std::mt19937 random(20240601);
     std::uniform_int_distribution<int> maxGeneration(0, 4);
     for (int round = 0; round < 5000; ++round) {
-        const std::vector<NornRecord> table = randomTable(random);
+        const std::vector<testing::TextRecord> table = randomTable(random);
         const std::int32_t max = maxGeneration(random);
         ASSERT_EQ(ComputeStatistics(table, max), reference::ComputeStatistics(table, max))
             << "round " << round;
@@ -172,8 +180,8 @@ TEST(Statistics, MatchesTheLiteralScansOnRandomTables) {
 TEST(Statistics, SumsAgreeWhenEveryGenerationIsInRange) {
     std::mt19937 random(7);
     for (int round = 0; round < 500; ++round) {
-        std::vector<NornRecord> table = randomTable(random);
-        for (NornRecord& r : table) {
+        std::vector<testing::TextRecord> table = randomTable(random);
+        for (testing::TextRecord& r : table) {
             r.Generation = std::clamp(r.Generation, 1, 5);
         }
         const NornStatistics s = ComputeStatistics(table, 5);

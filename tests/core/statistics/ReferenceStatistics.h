@@ -6,15 +6,16 @@
 // exactly these counts.
 
 #include "core/statistics/NornStatistics.h"
+#include "support/TextRecords.h"
 
 namespace sippora::reference {
 
 // Whether two records J and K name `moniker` as parent (mother when
 // asMother) and differ in the other parent's moniker.
-inline bool hasTwoPartners(const std::vector<NornRecord>& table, const std::string& moniker,
-                           bool asMother) {
-    for (const NornRecord& j : table) {
-        for (const NornRecord& k : table) {
+inline bool hasTwoPartners(const std::vector<testing::TextRecord>& table,
+                           const std::string& moniker, bool asMother) {
+    for (const testing::TextRecord& j : table) {
+        for (const testing::TextRecord& k : table) {
             const bool bothChildren =
                 asMother ? j.MotherMoniker == moniker && k.MotherMoniker == moniker
                          : j.FatherMoniker == moniker && k.FatherMoniker == moniker;
@@ -28,12 +29,12 @@ inline bool hasTwoPartners(const std::vector<NornRecord>& table, const std::stri
     return false;
 }
 
-inline NornStatistics ComputeStatistics(const std::vector<NornRecord>& table,
+inline NornStatistics ComputeStatistics(const std::vector<testing::TextRecord>& table,
                                         std::int32_t maxGeneration) {
     NornStatistics s;
     for (std::int32_t g = 1; g <= maxGeneration; ++g) {
         std::int32_t all = 0, mothers = 0, fathers = 0, singles = 0;
-        for (const NornRecord& r : table) {
+        for (const testing::TextRecord& r : table) {
             if (r.Generation == g) {
                 ++all;
                 mothers += r.IsMother ? 1 : 0;
@@ -46,7 +47,7 @@ inline NornStatistics ComputeStatistics(const std::vector<NornRecord>& table,
         s.FathersInGeneration.push_back(fathers);
         s.SinglesInGeneration.push_back(singles);
     }
-    for (const NornRecord& r : table) {
+    for (const testing::TextRecord& r : table) {
         if (r.IsMother) {
             ++s.MotherTotal;
         }
@@ -57,7 +58,7 @@ inline NornStatistics ComputeStatistics(const std::vector<NornRecord>& table,
             ++s.SingleTotal;
         }
     }
-    for (const NornRecord& x : table) {
+    for (const testing::TextRecord& x : table) {
         if (x.IsMother) {
             ++(hasTwoPartners(table, x.Moniker, true) ? s.MothersMorePartners
                                                       : s.MothersOnePartner);

@@ -1,14 +1,22 @@
 #include "core/statistics/StatisticsListing.h"
 
+#include "support/TextRecords.h"
+
 #include <gtest/gtest.h>
 
 namespace sippora {
 namespace {
 
+// The statistics of a table written with its texts.
+NornStatistics ComputeStatistics(const std::vector<testing::TextRecord>& table, std::int32_t max,
+                                 const std::vector<double>& inbreeding = {}) {
+    return sippora::ComputeStatistics(testing::TableOf(table), max, inbreeding);
+}
+
 // Two founders of generation 1, a mother and a father, and their two
 // children of generation 2.
-std::vector<NornRecord> fourNorns() {
-    std::vector<NornRecord> table(4);
+std::vector<testing::TextRecord> fourNorns() {
+    std::vector<testing::TextRecord> table(4);
     table[0] = {"Mia", "m", "33646164", "?", "316d756d", "?", 1, false, true};
     table[1] = {"Fritz", "f", "33646164", "?", "326d756d", "?", 1, true, false};
     table[2] = {"Kim", "k1", "f", "Fritz", "m", "Mia", 2, false, false};

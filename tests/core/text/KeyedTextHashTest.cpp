@@ -1,7 +1,5 @@
 #include "core/text/KeyedTextHash.h"
 
-#include "core/text/TextIdTable.h"
-
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <set>
@@ -15,8 +13,8 @@ namespace {
 TEST(KeyedTextHash, MatchesSipHashReferenceVectors) {
     siphash::Key key;
     for (int i = 0; i < 8; ++i) {
-        key.K0 |= std::uint64_t(i) << (8 * i);
-        key.K1 |= std::uint64_t(i + 8) << (8 * i);
+        key.k0 |= std::uint64_t(i) << (8 * i);
+        key.k1 |= std::uint64_t(i + 8) << (8 * i);
     }
     std::string message;
     for (int i = 0; i < 15; ++i)
@@ -47,7 +45,7 @@ TEST(KeyedTextHash, TextsCraftedToCollideUnderAFixedHashSpreadOverTheSlots) {
         std::string text(8, '\0');
         for (int b = 0; b < 8; ++b)
             text[b] = static_cast<char>(word >> (8 * b));
-        slots.insert(TextIdTable::Key(text).Hash & (Slots - 1));
+        slots.insert(KeyedTextHash(text) & (Slots - 1));
     }
     // 4,096 random slots out of 16,384 are about 3,600 distinct ones.
     EXPECT_GT(slots.size(), 3000U);

@@ -5,9 +5,9 @@
 
 namespace sippora::statstest {
 
-NornRecord StatisticsNorn(std::string name, std::string moniker, std::int32_t generation,
-                          std::string mother, std::string father) {
-    NornRecord norn;
+testing::TextRecord StatisticsNorn(std::string name, std::string moniker, std::int32_t generation,
+                                   std::string mother, std::string father) {
+    testing::TextRecord norn;
     norn.Name = std::move(name);
     norn.Moniker = std::move(moniker);
     norn.Generation = generation;
@@ -16,17 +16,21 @@ NornRecord StatisticsNorn(std::string name, std::string moniker, std::int32_t ge
     return norn;
 }
 
+void AddNorn(NornData& data, const testing::TextRecord& norn) {
+    data.NornTable.push_back(testing::RecordOf(data.Texts, norn));
+}
+
 void LinkAsRead(NornData& data) {
-    LinkParents(data.NornTable);
-    LevelSiblings(data.NornTable);
+    LinkParents(data);
+    LevelSiblings(data);
     data.MaxGeneration = MaxGeneration(data.NornTable);
 }
 
 NornData SmallFamily() {
-    NornData data;
-    data.NornTable = {StatisticsNorn("Mama", "MAMA", 1), StatisticsNorn("Papa", "PAPA", 1),
-                      StatisticsNorn("Kind1", "KID1", 2, "MAMA", "PAPA"),
-                      StatisticsNorn("Kind2", "KID2", 2, "MAMA", "PAPA")};
+    NornData data =
+        testing::TableOf({StatisticsNorn("Mama", "MAMA", 1), StatisticsNorn("Papa", "PAPA", 1),
+                          StatisticsNorn("Kind1", "KID1", 2, "MAMA", "PAPA"),
+                          StatisticsNorn("Kind2", "KID2", 2, "MAMA", "PAPA")});
     LinkAsRead(data);
     return data;
 }
@@ -36,10 +40,10 @@ NornData CoupleLine(int generations) {
     for (int g = 1; g <= generations; ++g) {
         const std::string mother = g > 1 ? "M" + std::to_string(g - 1) : std::string();
         const std::string father = g > 1 ? "F" + std::to_string(g - 1) : std::string();
-        data.NornTable.push_back(StatisticsNorn("Mutter" + std::to_string(g),
-                                                "M" + std::to_string(g), g, mother, father));
-        data.NornTable.push_back(StatisticsNorn("Vater" + std::to_string(g),
-                                                "F" + std::to_string(g), g, mother, father));
+        AddNorn(data, StatisticsNorn("Mutter" + std::to_string(g), "M" + std::to_string(g), g,
+                                     mother, father));
+        AddNorn(data, StatisticsNorn("Vater" + std::to_string(g), "F" + std::to_string(g), g,
+                                     mother, father));
     }
     LinkAsRead(data);
     return data;

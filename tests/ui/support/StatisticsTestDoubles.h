@@ -5,6 +5,7 @@
 
 #include "core/data/NornData.h"
 #include "support/TestDialogs.h"
+#include "support/TextRecords.h"
 
 #include <deque>
 #include <optional>
@@ -17,8 +18,11 @@ namespace sippora::statstest {
 
 // A norn of the test tables; parents by moniker, names filled in as the
 // linking passes would.
-NornRecord StatisticsNorn(std::string name, std::string moniker, std::int32_t generation,
-                          std::string mother = {}, std::string father = {});
+testing::TextRecord StatisticsNorn(std::string name, std::string moniker, std::int32_t generation,
+                                   std::string mother = {}, std::string father = {});
+
+// Appends the norn to the table.
+void AddNorn(NornData& data, const testing::TextRecord& norn);
 
 // Links the table with the program's own passes, as the register reader
 // leaves it (parent names, "?" for unknown parents, IsMother, IsFather,
