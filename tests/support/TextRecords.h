@@ -99,7 +99,7 @@ inline std::vector<TextRecord> Linked(const std::vector<TextRecord>& records) {
 
 // The table's record `index` (1-based) with its texts.
 inline TextRecord TextRecordAt(const NornData& data, std::int32_t index) {
-    return TextRecordOf(data, data.Record(index));
+    return TextRecordOf(data, data.record(index));
 }
 
 // A table stated in tests: converts to the NornData the core takes, and

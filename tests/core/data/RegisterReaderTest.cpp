@@ -32,11 +32,11 @@ TEST(RegisterReader, ReadsMarksAndLinksInThisOrder) {
     EXPECT_EQ(data.MainDirectory, "C:\\Creatures\\");
     ASSERT_EQ(data.NornCount(), 2);
     // The mark is made before the names are copied to the children.
-    EXPECT_EQ(data.text(data.Record(1).Name), "Mum +");
-    EXPECT_TRUE(data.Record(1).IsMother);
-    EXPECT_EQ(data.text(data.Record(2).MotherName), "Mum +");
-    EXPECT_EQ(data.text(data.Record(2).FatherName), "?");
-    EXPECT_EQ(data.Record(2).Generation, 2);
+    EXPECT_EQ(data.text(data.record(1).Name), "Mum +");
+    EXPECT_TRUE(data.record(1).IsMother);
+    EXPECT_EQ(data.text(data.record(2).MotherName), "Mum +");
+    EXPECT_EQ(data.text(data.record(2).FatherName), "?");
+    EXPECT_EQ(data.record(2).Generation, 2);
     // The details stand beside the records; the album's norn is known as such.
     ASSERT_EQ(data.Details.size(), 2u);
     EXPECT_TRUE(data.Details[0].InAlbum);
@@ -88,8 +88,8 @@ TEST(RegisterReader, TruncatedRegisterKeepsAndLinksTheCompleteEntries) {
     EXPECT_EQ(outcome.Truncation->EntryNumber, 3);
     EXPECT_NE(outcome.ErrorText.find("Eintrag 3 von 3"), std::string::npos) << outcome.ErrorText;
     ASSERT_EQ(data.NornCount(), 2);
-    EXPECT_EQ(data.text(data.Record(2).Name), "Kid +");
-    EXPECT_EQ(data.text(data.Record(2).MotherName), "Mum");
+    EXPECT_EQ(data.text(data.record(2).Name), "Kid +");
+    EXPECT_EQ(data.text(data.record(2).MotherName), "Mum");
     for (const auto& record : data.NornTable) {
         EXPECT_GE(record.Generation, 1);
         EXPECT_FALSE(data.text(record.FatherName).empty());

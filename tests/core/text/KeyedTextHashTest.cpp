@@ -13,8 +13,8 @@ namespace {
 TEST(KeyedTextHash, MatchesSipHashReferenceVectors) {
     siphash::Key key;
     for (int i = 0; i < 8; ++i) {
-        key.k0 |= std::uint64_t(i) << (8 * i);
-        key.k1 |= std::uint64_t(i + 8) << (8 * i);
+        key.K0 |= std::uint64_t(i) << (8 * i);
+        key.K1 |= std::uint64_t(i + 8) << (8 * i);
     }
     std::string message;
     for (int i = 0; i < 15; ++i)
