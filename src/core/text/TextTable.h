@@ -35,8 +35,11 @@ public:
     static constexpr TextId NoId = std::numeric_limits<TextId>::max();
     static constexpr TextId EmptyId = 0;
 
+    // Holds only the empty text. Not explicit, so that a NornData{} holds
+    // an empty table.
+    TextTable() : TextTable(0) {}
     // Sized for `expected` distinct texts; it grows beyond as needed.
-    explicit TextTable(std::size_t expected = 0);
+    explicit TextTable(std::size_t expected);
     TextTable(TextTable&&) noexcept = default;
     TextTable& operator=(TextTable&&) noexcept = default;
     // A copy holds the same texts under the same numbers.
