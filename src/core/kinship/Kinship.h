@@ -33,11 +33,14 @@ namespace sippora {
 // Not thread-safe once built: the queries share scratch space.
 class Kinship {
 public:
-    // The kinships of this many norns with children to come take 4 MiB, so
-    // that working out F never costs much beside the table itself; a world
-    // with more of them open at once sums over each couple's ancestors
-    // (slower, as much memory as the table's size).
-    static constexpr std::size_t DefaultMaxOpenNorns = 724;
+    // The kinships of this many norns with children to come take 64 MB,
+    // held only while F is worked out. A world of 65,535 norns bred
+    // generation by generation has about 2,600 open at once: with the table
+    // its F takes well under a second, summed over each couple's ancestors
+    // 5 to 10 s, which the relationship window and the mate suggestion would
+    // wait for. A world with more of them open at once sums over each
+    // couple's ancestors (slower, as much memory as the table's size).
+    static constexpr std::size_t DefaultMaxOpenNorns = 2896;
 
     Kinship() = default;
     explicit Kinship(const std::vector<NornRecord>& NornTable,
