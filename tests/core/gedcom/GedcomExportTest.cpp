@@ -15,6 +15,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sippora {
@@ -271,12 +272,12 @@ TEST(WriteGedcom, GeneratedWorldsAreConsistent) {
         EXPECT_EQ(people, gedcom.People);
         EXPECT_EQ(families, gedcom.Families);
 
-        std::set<std::string> recordMonikers, unknownMonikers;
+        std::set<std::string_view> recordMonikers, unknownMonikers;
         for (const auto& norn : data.NornTable)
-            recordMonikers.emplace(data.text(norn.Moniker));
+            recordMonikers.insert(data.text(norn.Moniker));
         for (const auto& norn : data.NornTable)
-            for (const std::string parent : {std::string(data.text(norn.MotherMoniker)),
-                                             std::string(data.text(norn.FatherMoniker))})
+            for (const std::string_view parent :
+                 {data.text(norn.MotherMoniker), data.text(norn.FatherMoniker)})
                 if (!parent.empty() && !recordMonikers.contains(parent))
                     unknownMonikers.insert(parent);
         EXPECT_EQ(gedcom.People, data.NornTable.size() + unknownMonikers.size());
