@@ -46,9 +46,8 @@ std::optional<Bytes> CurrentInstallation::ReadFile(const std::string& windowsPat
     return installation_->ReadFile(windowsPath);
 }
 
-PatchOutcome CurrentInstallation::PatchFile(
-    const std::string& windowsPath,
-    const std::function<std::optional<BytePatch>(std::span<const std::uint8_t>)>& patch) {
+WriteOutcome CurrentInstallation::PatchFile(const std::string& windowsPath,
+                                            const PatchFunction& patch) {
     return installation_->PatchFile(windowsPath, patch);
 }
 

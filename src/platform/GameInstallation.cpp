@@ -43,9 +43,8 @@ std::optional<Bytes> GameInstallation::ReadFile(const std::string& windowsPath) 
     return readSharedFile(paths_.toHostPath(windowsPath));
 }
 
-PatchOutcome GameInstallation::PatchFile(
-    const std::string& windowsPath,
-    const std::function<std::optional<BytePatch>(std::span<const std::uint8_t>)>& patch) {
+WriteOutcome GameInstallation::PatchFile(const std::string& windowsPath,
+                                         const PatchFunction& patch) {
     return patchSharedFile(paths_.toHostPath(windowsPath), patch);
 }
 

@@ -23,10 +23,7 @@ public:
     std::string ReadGameDirectory(std::string_view valueName) override;
     bool FileExists(const std::string& windowsPath) override;
     std::optional<Bytes> ReadFile(const std::string& windowsPath) override;
-    PatchOutcome
-    PatchFile(const std::string& windowsPath,
-              const std::function<std::optional<BytePatch>(std::span<const std::uint8_t>)>& patch)
-        override;
+    WriteOutcome PatchFile(const std::string& windowsPath, const PatchFunction& patch) override;
 
     // Where a Windows path leads on this system, for the sound player and
     // other Qt-side readers.

@@ -46,13 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FakeGameFiles files;
     const std::string path = exported ? Folder + "Norn.exp" : Folder + "The Register";
     files.Files[path] = file;
-    const ParentUpdateOutcome outcome =
-        exported ? SetExportParent(files, Folder, "Norn", moniker, child, kind)
-                 : SetRegisterParent(files, Folder, moniker, child, kind);
+    const WriteOutcome outcome = exported
+                                     ? SetExportParent(files, Folder, "Norn", moniker, child, kind)
+                                     : SetRegisterParent(files, Folder, moniker, child, kind);
     const Bytes& after = files.Files[path];
     if (after.size() != file.size())
         std::abort();
-    if (outcome != ParentUpdateOutcome::Done && after != file)
+    if (outcome != WriteOutcome::Done && after != file)
         std::abort();
     const auto [first, end] = changedRange(file, after);
     if (end > first && end - first > MonikerLength)

@@ -21,8 +21,18 @@ struct ProcessDied {};
 // The real calls, with one of them made to fail, write short or die.
 class FailingCalls : public FileSystemCalls {
 public:
-    enum class Fault { None, ShortWrites, WriteFails, WriteFillsTheDisk, FsyncFails, RenameFails,
-                       DiesInTheSecondWrite, DiesBeforeRename, DiesAfterRename, FolderFsyncFails };
+    enum class Fault {
+        None,
+        ShortWrites,
+        WriteFails,
+        WriteFillsTheDisk,
+        FsyncFails,
+        RenameFails,
+        DiesInTheSecondWrite,
+        DiesBeforeRename,
+        DiesAfterRename,
+        FolderFsyncFails
+    };
     explicit FailingCalls(Fault fault) : fault_(fault) {}
 
     ssize_t write(int fd, const void* bytes, size_t count) override {
@@ -79,7 +89,7 @@ std::string contentOf(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::optional<BytePatch> newMoniker(std::span<const std::uint8_t>) {
+PatchDecision newMoniker(std::span<const std::uint8_t>) {
     return BytePatch{8, Bytes{'N', 'E', 'W', 'P'}};
 }
 
@@ -91,16 +101,16 @@ TEST(AtomicPatch, LeavesTheOldFileOrTheWholeNewOne) {
     const struct {
         const char* label;
         Fault fault;
-        std::optional<PatchOutcome> outcome; // nothing: the program died
+        std::optional<WriteOutcome> outcome; // nothing: the program died
         std::string content;
     } cases[] = {
-        {"NoFault", Fault::None, PatchOutcome::Written, New},
-        {"ShortWrites", Fault::ShortWrites, PatchOutcome::Written, New},
-        {"WriteFails", Fault::WriteFails, PatchOutcome::WriteFailed, Old},
-        {"WriteFillsTheDisk", Fault::WriteFillsTheDisk, PatchOutcome::WriteFailed, Old},
-        {"FsyncFails", Fault::FsyncFails, PatchOutcome::WriteFailed, Old},
-        {"RenameFails", Fault::RenameFails, PatchOutcome::WriteFailed, Old},
-        {"FolderFsyncFails", Fault::FolderFsyncFails, PatchOutcome::WrittenNotConfirmed, New},
+        {"NoFault", Fault::None, WriteOutcome::Done, New},
+        {"ShortWrites", Fault::ShortWrites, WriteOutcome::Done, New},
+        {"WriteFails", Fault::WriteFails, WriteOutcome::WriteFailed, Old},
+        {"WriteFillsTheDisk", Fault::WriteFillsTheDisk, WriteOutcome::WriteFailed, Old},
+        {"FsyncFails", Fault::FsyncFails, WriteOutcome::WriteFailed, Old},
+        {"RenameFails", Fault::RenameFails, WriteOutcome::WriteFailed, Old},
+        {"FolderFsyncFails", Fault::FolderFsyncFails, WriteOutcome::WrittenNotConfirmed, New},
         {"DiesInTheSecondWrite", Fault::DiesInTheSecondWrite, std::nullopt, Old},
         {"DiesBeforeRename", Fault::DiesBeforeRename, std::nullopt, Old},
         {"DiesAfterRename", Fault::DiesAfterRename, std::nullopt, New},
@@ -113,7 +123,7 @@ TEST(AtomicPatch, LeavesTheOldFileOrTheWholeNewOne) {
         ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
 
         FailingCalls calls(c.fault);
-        std::optional<PatchOutcome> outcome;
+        std::optional<WriteOutcome> outcome;
         try {
             outcome = patchSharedFile(path, newMoniker, calls);
         } catch (const ProcessDied&) {
@@ -139,7 +149,7 @@ TEST(AtomicPatch, ReplacesTheFileALinkPointsTo) {
     const std::string link = dir.path().toStdString() + "/The Register";
     std::ofstream(real, std::ios::binary) << Old;
     std::filesystem::create_symlink(real, link);
-    EXPECT_EQ(patchSharedFile(link, newMoniker), PatchOutcome::Written);
+    EXPECT_EQ(patchSharedFile(link, newMoniker), WriteOutcome::Done);
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(contentOf(real), New);
 }

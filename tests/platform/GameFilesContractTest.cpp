@@ -110,16 +110,15 @@ protected:
     }
 
     static PatchFunction replaceAt(std::size_t offset, const std::string& bytes) {
-        return [=](std::span<const std::uint8_t>) {
-            return std::optional(BytePatch{offset, AsBytes(bytes)});
-        };
+        return [=](std::span<const std::uint8_t>) { return BytePatch{offset, AsBytes(bytes)}; };
     }
 
-    // A patch that notes it was called and asks for nothing.
+    // A patch that notes it was called and writes nothing, for a reason of
+    // its own that the patch passes on.
     PatchFunction noted() {
         return [this](std::span<const std::uint8_t>) {
             patchCalled = true;
-            return std::optional<BytePatch>();
+            return WriteOutcome::NoRegisterEntry;
         };
     }
 
@@ -156,7 +155,7 @@ TYPED_TEST(GameFilesContract, FoldersAndMissingFilesAreNoFiles) {
     for (const std::string& path : {MainDirectory + "Album", MainDirectory + "Sounds"}) {
         EXPECT_FALSE(this->files().FileExists(path)) << path;
         EXPECT_FALSE(this->files().ReadFile(path)) << path;
-        EXPECT_EQ(this->files().PatchFile(path, this->noted()), PatchOutcome::NotOpened) << path;
+        EXPECT_EQ(this->files().PatchFile(path, this->noted()), WriteOutcome::NotOpened) << path;
     }
     EXPECT_FALSE(this->patchCalled);
 }
@@ -166,14 +165,13 @@ TYPED_TEST(GameFilesContract, PatchWritesInPlaceAndKeepsTheLength) {
     const auto outcome =
         this->files().PatchFile(RegisterPath, [&](std::span<const std::uint8_t> content) {
             seen.assign(content.begin(), content.end());
-            return std::optional(BytePatch{4, AsBytes("WXY")});
+            return BytePatch{4, AsBytes("WXY")};
         });
-    EXPECT_EQ(outcome, PatchOutcome::Written);
+    EXPECT_EQ(outcome, WriteOutcome::Done);
     EXPECT_EQ(seen, RegisterContent);
     EXPECT_EQ(this->contentOf(RegisterPath), "0123WXY789abcdef");
     // Up to the very last byte is allowed.
-    EXPECT_EQ(this->files().PatchFile(RegisterPath, this->replaceAt(14, "EF")),
-              PatchOutcome::Written);
+    EXPECT_EQ(this->files().PatchFile(RegisterPath, this->replaceAt(14, "EF")), WriteOutcome::Done);
     EXPECT_EQ(this->contentOf(RegisterPath), "0123WXY789abcdEF");
 }
 
@@ -181,14 +179,14 @@ TYPED_TEST(GameFilesContract, PatchesThatChangeNothing) {
     const struct {
         const char* label;
         PatchFunction patch;
-        PatchOutcome expected;
+        WriteOutcome expected;
     } cases[] = {
-        {"NoChangeAsked", this->noted(), PatchOutcome::NothingWritten},
-        {"EmptyReplacement", this->replaceAt(3, ""), PatchOutcome::NothingWritten},
-        {"BeyondTheEnd", this->replaceAt(15, "xy"), PatchOutcome::WriteFailed},
-        {"OffsetPastTheEnd", this->replaceAt(17, "x"), PatchOutcome::WriteFailed},
+        {"TheFunctionsOwnOutcome", this->noted(), WriteOutcome::NoRegisterEntry},
+        {"EmptyReplacement", this->replaceAt(3, ""), WriteOutcome::Done},
+        {"BeyondTheEnd", this->replaceAt(15, "xy"), WriteOutcome::WriteFailed},
+        {"OffsetPastTheEnd", this->replaceAt(17, "x"), WriteOutcome::WriteFailed},
         {"HugeOffset", this->replaceAt(static_cast<std::size_t>(-1), "x"),
-         PatchOutcome::WriteFailed},
+         WriteOutcome::WriteFailed},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(this->files().PatchFile(RegisterPath, c.patch), c.expected) << c.label;
@@ -200,8 +198,8 @@ TYPED_TEST(GameFilesContract, ReadOnlyFileIsReadButNeverPatched) {
     this->installation.makeReadOnly(RegisterPath);
     EXPECT_EQ(this->contentOf(RegisterPath), RegisterContent);
     EXPECT_EQ(this->files().PatchFile(RegisterPath, this->replaceAt(0, "X")),
-              PatchOutcome::NotOpened);
-    EXPECT_EQ(this->files().PatchFile(RegisterPath, this->noted()), PatchOutcome::NotOpened);
+              WriteOutcome::NotOpened);
+    EXPECT_EQ(this->files().PatchFile(RegisterPath, this->noted()), WriteOutcome::NotOpened);
     EXPECT_FALSE(this->patchCalled);
     EXPECT_EQ(this->contentOf(RegisterPath), RegisterContent);
 }
@@ -210,7 +208,7 @@ TYPED_TEST(GameFilesContract, FileHeldByAnotherWriterIsNeitherReadNorPatched) {
     this->installation.holdByAnotherWriter(RegisterPath);
     EXPECT_TRUE(this->files().FileExists(RegisterPath));
     EXPECT_FALSE(this->files().ReadFile(RegisterPath));
-    EXPECT_EQ(this->files().PatchFile(RegisterPath, this->noted()), PatchOutcome::NotOpened);
+    EXPECT_EQ(this->files().PatchFile(RegisterPath, this->noted()), WriteOutcome::NotOpened);
     EXPECT_FALSE(this->patchCalled);
 }
 

@@ -54,11 +54,11 @@ TEST(GameFolderRegistry, TheInstallationReadsAndPatchesTheFolderFiles) {
     ASSERT_TRUE(bytes.has_value());
     EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "abcdef");
 
-    const PatchOutcome patched =
+    const WriteOutcome patched =
         installation->PatchFile(registerPath, [](std::span<const std::uint8_t>) {
-            return std::optional(BytePatch{2, Bytes{'X', 'Y'}});
+            return BytePatch{2, Bytes{'X', 'Y'}};
         });
-    EXPECT_EQ(patched, PatchOutcome::Written);
+    EXPECT_EQ(patched, WriteOutcome::Done);
     QFile file(folder + QStringLiteral("/the register"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("abXYef"));

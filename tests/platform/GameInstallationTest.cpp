@@ -50,7 +50,7 @@ protected:
 
     static PatchFunction replaceAt(std::size_t offset, const std::string& bytes) {
         return [=](std::span<const std::uint8_t>) {
-            return std::optional(BytePatch{offset, Bytes(bytes.begin(), bytes.end())});
+            return BytePatch{offset, Bytes(bytes.begin(), bytes.end())};
         };
     }
 
@@ -68,7 +68,7 @@ TEST_F(GameInstallationFiles, FifoIsNotAFileAndDoesNotBlock) {
     EXPECT_FALSE(installation.FileExists("C:\\Creatures\\Album"));
     EXPECT_FALSE(installation.ReadFile("C:\\Creatures\\Album"));
     EXPECT_EQ(installation.PatchFile("C:\\Creatures\\Album", replaceAt(0, "x")),
-              PatchOutcome::NotOpened);
+              WriteOutcome::NotOpened);
 }
 
 // Another process holds a lock on the register while this one reads or
@@ -107,7 +107,7 @@ TEST_F(GameInstallationFiles, LocksOfAnotherProcess) {
         ASSERT_TRUE(locked.wait()) << c.label;
         EXPECT_EQ(installation.ReadFile(RegisterPath).has_value(), c.readAllowed) << c.label;
         EXPECT_EQ(installation.PatchFile(RegisterPath, replaceAt(0, "X")),
-                  c.patchAllowed ? PatchOutcome::Written : PatchOutcome::NotOpened)
+                  c.patchAllowed ? WriteOutcome::Done : WriteOutcome::NotOpened)
             << c.label;
         release.send();
         EXPECT_EQ(holder.exitCode(), 0) << c.label;
@@ -127,14 +127,14 @@ TEST_F(GameInstallationFiles, PatchHoldsOthersOffUntilItIsDone) {
         const auto outcome = own.PatchFile(RegisterPath, [&](std::span<const std::uint8_t>) {
             insidePatch.send();
             finish.wait();
-            return std::optional(BytePatch{0, Bytes{'Z'}});
+            return BytePatch{0, Bytes{'Z'}};
         });
-        return outcome == PatchOutcome::Written ? 0 : 1;
+        return outcome == WriteOutcome::Done ? 0 : 1;
     });
     ASSERT_TRUE(patcher.started());
     ASSERT_TRUE(insidePatch.wait());
     EXPECT_FALSE(installation.ReadFile(RegisterPath));
-    EXPECT_EQ(installation.PatchFile(RegisterPath, replaceAt(1, "Y")), PatchOutcome::NotOpened);
+    EXPECT_EQ(installation.PatchFile(RegisterPath, replaceAt(1, "Y")), WriteOutcome::NotOpened);
     finish.send();
     EXPECT_EQ(patcher.exitCode(), 0);
     EXPECT_EQ(contentOf(RegisterPath), "Z123456789abcdef");
@@ -149,7 +149,7 @@ TEST_F(GameInstallationFiles, KilledHolderLeavesNoLock) {
         own.PatchFile(RegisterPath, [&](std::span<const std::uint8_t>) {
             locked.send();
             never.wait();
-            return std::optional<BytePatch>();
+            return WriteOutcome::Done;
         });
         return 0;
     });

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace sippora {
@@ -63,29 +64,24 @@ public:
         return found->second;
     }
 
-    PatchOutcome
-    PatchFile(const std::string& windowsPath,
-              const std::function<std::optional<BytePatch>(std::span<const std::uint8_t>)>& patch)
-        override {
+    WriteOutcome PatchFile(const std::string& windowsPath, const PatchFunction& patch) override {
         ++PatchCalls;
         Patched.push_back(windowsPath);
         if (WhilePatching)
             WhilePatching(windowsPath);
         const auto found = Files.find(windowsPath);
         if (found == Files.end() || Locked.contains(windowsPath) || ReadOnly.contains(windowsPath))
-            return PatchOutcome::NotOpened;
+            return WriteOutcome::NotOpened;
         Bytes& content = found->second;
-        const auto change = patch(content);
-        if (!change || change->Replacement.empty())
-            return PatchOutcome::NothingWritten;
-        // A patch never changes a file's length; one that would is refused
-        // as a write the file system could not do in place.
-        if (change->Offset > content.size() ||
-            change->Replacement.size() > content.size() - change->Offset || FailWrites)
-            return PatchOutcome::WriteFailed;
-        std::copy(change->Replacement.begin(), change->Replacement.end(),
-                  content.begin() + static_cast<std::ptrdiff_t>(change->Offset));
-        return PatchOutcome::Written;
+        const PatchDecision decision = DecidePatch(patch, content);
+        if (const auto* outcome = std::get_if<WriteOutcome>(&decision))
+            return *outcome;
+        if (FailWrites)
+            return WriteOutcome::WriteFailed;
+        const BytePatch& change = std::get<BytePatch>(decision);
+        std::copy(change.Replacement.begin(), change.Replacement.end(),
+                  content.begin() + static_cast<std::ptrdiff_t>(change.Offset));
+        return WriteOutcome::Done;
     }
 };
 

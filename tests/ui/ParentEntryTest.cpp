@@ -167,10 +167,7 @@ public:
     std::optional<Bytes> ReadFile(const std::string& windowsPath) override {
         return files_.ReadFile(windowsPath);
     }
-    PatchOutcome
-    PatchFile(const std::string& windowsPath,
-              const std::function<std::optional<BytePatch>(std::span<const std::uint8_t>)>& patch)
-        override {
+    WriteOutcome PatchFile(const std::string& windowsPath, const PatchFunction& patch) override {
         patched << QString::fromStdString(windowsPath);
         if (windowsPath.ends_with(".exp")) {
             hourglassAtExportPatch =
@@ -324,7 +321,7 @@ enum class Setup {
 } // namespace
 
 Q_DECLARE_METATYPE(Setup)
-Q_DECLARE_METATYPE(sippora::ParentUpdateOutcome)
+Q_DECLARE_METATYPE(sippora::WriteOutcome)
 Q_DECLARE_METATYPE(sippora::UpdatedFile)
 
 class ParentEntryTest : public QObject {
@@ -348,13 +345,13 @@ private slots:
 // What the player is told of each outcome of the core's updates (the core's
 // tests prove which bytes each outcome leaves in the files).
 void ParentEntryTest::outcomeMessages_data() {
-    QTest::addColumn<ParentUpdateOutcome>("outcome");
+    QTest::addColumn<WriteOutcome>("outcome");
     QTest::addColumn<UpdatedFile>("file");
     QTest::addColumn<bool>("german");
     QTest::addColumn<QString>("kind"); // "message", "error" or "" for silence
     QTest::addColumn<QString>("text");
 
-    using O = ParentUpdateOutcome;
+    using O = WriteOutcome;
     const UpdatedFile reg = UpdatedFile::Register;
     const UpdatedFile exp = UpdatedFile::Export;
     QTest::newRow("register changed") << O::Done << reg << true << ""
@@ -365,11 +362,10 @@ void ParentEntryTest::outcomeMessages_data() {
                                              << "Name was changed!";
     QTest::newRow("empty register") << O::EmptyRegister << reg << true << ""
                                     << "";
-    QTest::newRow("register not opened") << O::RegisterNotOpened << reg << true << "message"
+    QTest::newRow("register not opened") << O::NotOpened << reg << true << "message"
                                          << "Fehler beim Öffnen der Datei Nr.4!!!";
-    QTest::newRow("register not opened, English")
-        << O::RegisterNotOpened << reg << false << "message"
-        << "Error on opening file Nr.4!!!";
+    QTest::newRow("register not opened, English") << O::NotOpened << reg << false << "message"
+                                                  << "Error on opening file Nr.4!!!";
     QTest::newRow("no register entry") << O::NoRegisterEntry << reg << true << "message"
                                        << "Kennzahl konnte nicht geändert werden, Fehler Nr.6!";
     QTest::newRow("no register entry, English") << O::NoRegisterEntry << reg << false << "message"
@@ -378,7 +374,7 @@ void ParentEntryTest::outcomeMessages_data() {
                                       << "Jürgen.exp wurde nicht gefunden!";
     QTest::newRow("export not found, English") << O::ExportNotFound << exp << false << "message"
                                                << "Jürgen.exp wasn't found!";
-    QTest::newRow("export not opened") << O::ExportNotOpened << exp << true << "message"
+    QTest::newRow("export not opened") << O::NotOpened << exp << true << "message"
                                        << "Fehler beim Öffnen der Datei Nr.5!!!";
     QTest::newRow("export of another norn") << O::ExportOtherNorn << exp << true << "message"
                                             << "Namensänderung leider mißlungen Nr.7!";
@@ -411,7 +407,7 @@ void ParentEntryTest::outcomeMessages_data() {
 }
 
 void ParentEntryTest::outcomeMessages() {
-    QFETCH(ParentUpdateOutcome, outcome);
+    QFETCH(WriteOutcome, outcome);
     QFETCH(UpdatedFile, file);
     QFETCH(bool, german);
     QFETCH(QString, kind);

@@ -1,32 +1,13 @@
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-#include <functional>
+#include "core/data/PatchDecision.h"
+#include "core/data/WriteOutcome.h"
+
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace sippora {
-
-using Bytes = std::vector<std::uint8_t>;
-
-// Bytes to put over a file's content in place, starting at Offset. A patch
-// never changes a file's length.
-struct BytePatch {
-    std::size_t Offset = 0;
-    Bytes Replacement;
-};
-
-enum class PatchOutcome {
-    NotOpened,      // missing, no write access, or held by another writer
-    NothingWritten, // opened; the patch function asked for no change
-    Written,        // the whole new file is in place and reads back as written
-    WriteFailed,    // opened, but writing failed: the file is as it was
-    WrittenNotConfirmed, // the new file is in place, but the disk did not confirm it
-};
 
 // The game's installation as the core sees it: its registry values and its
 // files. Paths are Windows paths in Windows-1252 formed by plain
@@ -52,11 +33,12 @@ public:
     virtual std::optional<Bytes> ReadFile(const std::string& windowsPath) = 0;
 
     // Opens the existing file for writing while other processes may only read
-    // it, hands its whole content to `patch` and writes what that returns in
-    // place, within the same open.
-    virtual PatchOutcome PatchFile(
-        const std::string& windowsPath,
-        const std::function<std::optional<BytePatch>(std::span<const std::uint8_t>)>& patch) = 0;
+    // it, hands its whole content to `patch` and writes what that decides
+    // (DecidePatch) in place, within the same open. The outcome: NotOpened;
+    // the decision's own outcome when nothing is to be written; else Done
+    // (the new content is in place and reads back as written), WriteFailed or
+    // WrittenNotConfirmed.
+    virtual WriteOutcome PatchFile(const std::string& windowsPath, const PatchFunction& patch) = 0;
 };
 
 } // namespace sippora

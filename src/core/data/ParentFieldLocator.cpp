@@ -53,18 +53,15 @@ std::optional<std::size_t> RecordBeforeGenome(std::span<const std::uint8_t> byte
 // the father's field for the mother, to the wanted field.
 FieldLookup FieldAfterMoniker(std::span<const std::uint8_t> bytes, std::size_t recordOffset,
                               ParentKind kind) {
-    FieldLookup lookup{FieldSearch::FileEndsEarly, {}};
     RegisterTextReader reader(bytes, recordOffset);
     if (!reader.skip(1 + MonikerLength) || !reader.readText())
-        return lookup;
+        return WriteOutcome::FileEndsEarly;
     auto field = reader.readText();
     if (field && kind == ParentKind::Mother)
         field = reader.readText();
     if (!field)
-        return lookup;
-    lookup.Result = FieldSearch::Found;
-    lookup.Field = *field;
-    return lookup;
+        return WriteOutcome::FileEndsEarly;
+    return *field;
 }
 
 } // namespace
@@ -72,17 +69,16 @@ FieldLookup FieldAfterMoniker(std::span<const std::uint8_t> bytes, std::size_t r
 FieldLookup LocateRegisterParentField(std::span<const std::uint8_t> registerBytes,
                                       std::string_view childMoniker, ParentKind kind) {
     if (registerBytes.empty())
-        return {FieldSearch::EmptyRegister, {}};
+        return WriteOutcome::EmptyRegister;
     const ParsedRegister parsed = ParseRegister(registerBytes);
     for (const auto& entry : parsed.Entries) {
         if (entry.Record.Moniker != childMoniker)
             continue;
         const TextField& field = kind == ParentKind::Mother ? entry.MotherField : entry.FatherField;
-        return {FieldSearch::Found, field};
+        return field;
     }
     // An entry past the point where the file ends might have been the one.
-    const auto result = parsed.Truncation ? FieldSearch::FileEndsEarly : FieldSearch::NoEntry;
-    return {result, {}};
+    return parsed.Truncation ? WriteOutcome::FileEndsEarly : WriteOutcome::NoRegisterEntry;
 }
 
 FieldLookup LocateExportParentField(std::span<const std::uint8_t> exportBytes,
@@ -92,16 +88,16 @@ FieldLookup LocateExportParentField(std::span<const std::uint8_t> exportBytes,
         recordOffset = *start;
     } else {
         if (exportBytes.size() < ExportSkippedBytes)
-            return {FieldSearch::ExportTooSmall, {}};
+            return WriteOutcome::ExportTooSmall;
         RegisterTextReader reader(exportBytes, ExportSkippedBytes);
         if (!reader.seekByte(MonikerLengthByte))
-            return {FieldSearch::NoRecord, {}};
+            return WriteOutcome::ExportNoRecord;
         recordOffset = reader.position();
         if (exportBytes.size() - recordOffset < 1 + MonikerLength)
-            return {FieldSearch::FileEndsEarly, {}};
+            return WriteOutcome::FileEndsEarly;
     }
     if (MonikerAt(exportBytes, recordOffset) != childMoniker)
-        return {FieldSearch::OtherNorn, {}};
+        return WriteOutcome::ExportOtherNorn;
     return FieldAfterMoniker(exportBytes, recordOffset, kind);
 }
 

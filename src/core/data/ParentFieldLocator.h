@@ -2,40 +2,26 @@
 
 #include "core/data/ParentKind.h"
 #include "core/data/RegisterTextReader.h"
+#include "core/data/WriteOutcome.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <variant>
 
 namespace sippora {
 
 // Finds, in the bytes of "The Register" or of an export file, the
 // parent-moniker field that a parent entry overwrites.
 
-enum class FieldSearch {
-    Found,
-    // The register has size 0: nothing to change, nothing to report.
-    EmptyRegister,
-    // No register entry carries the child's moniker (also a count of 0).
-    NoEntry,
-    // The export file's record belongs to another norn.
-    OtherNorn,
-    // The export file has no record of the game's shape and is too small for
-    // the fallback rule (82,000 bytes or less).
-    ExportTooSmall,
-    // The export file has no record of the game's shape and no moniker after
-    // its first 82,001 bytes.
-    NoRecord,
-    // The file ends inside the record before the field is reached.
-    FileEndsEarly,
-};
-
-struct FieldLookup {
-    FieldSearch Result = FieldSearch::NoEntry;
-    // Valid when Result is Found.
-    TextField Field;
-};
+// The field found, or why there is none: EmptyRegister (the register has
+// size 0), NoRegisterEntry (also a count of 0), ExportOtherNorn,
+// ExportTooSmall (no record of the game's shape and 82,000 bytes or less for
+// the fallback rule), ExportNoRecord (no record of the game's shape and no
+// moniker after the first 82,001 bytes), FileEndsEarly (the file ends inside
+// the record before the field).
+using FieldLookup = std::variant<TextField, WriteOutcome>;
 
 // The first entry whose Moniker equals childMoniker, read as at start-up.
 FieldLookup LocateRegisterParentField(std::span<const std::uint8_t> registerBytes,

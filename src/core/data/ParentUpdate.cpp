@@ -7,32 +7,14 @@
 #include <algorithm>
 #include <cstddef>
 #include <span>
+#include <utility>
+#include <variant>
 
 namespace sippora {
 
 namespace {
 
 constexpr std::size_t LongestFileName = 255;
-
-ParentUpdateOutcome OutcomeOf(FieldSearch search) {
-    switch (search) {
-    case FieldSearch::Found:
-        return ParentUpdateOutcome::Done;
-    case FieldSearch::EmptyRegister:
-        return ParentUpdateOutcome::EmptyRegister;
-    case FieldSearch::NoEntry:
-        return ParentUpdateOutcome::NoRegisterEntry;
-    case FieldSearch::OtherNorn:
-        return ParentUpdateOutcome::ExportOtherNorn;
-    case FieldSearch::ExportTooSmall:
-        return ParentUpdateOutcome::ExportTooSmall;
-    case FieldSearch::NoRecord:
-        return ParentUpdateOutcome::ExportNoRecord;
-    case FieldSearch::FileEndsEarly:
-        break;
-    }
-    return ParentUpdateOutcome::FileEndsEarly;
-}
 
 // Whether the patched register reads, with the start-up's reader, as the same
 // table except the one field. A file outside the game's layout can come to fit
@@ -69,42 +51,22 @@ bool ChangesOnlyTheField(std::span<const std::uint8_t> bytes, const BytePatch& p
 // Opens the file once, finds the field in its content with `locate` and
 // overwrites it there, within the same open.
 template <typename Locate>
-ParentUpdateOutcome PatchParentField(GameFiles& files, const std::string& path,
-                                     std::string_view newParentMoniker,
-                                     ParentUpdateOutcome notOpened, Locate locate,
-                                     std::optional<ParentKind> registerField = std::nullopt) {
-    ParentUpdateOutcome outcome = notOpened;
-    const PatchOutcome patched =
-        files.PatchFile(path, [&](std::span<const std::uint8_t> bytes) -> std::optional<BytePatch> {
-            const FieldLookup lookup = locate(bytes);
-            outcome = OutcomeOf(lookup.Result);
-            if (lookup.Result != FieldSearch::Found)
-                return std::nullopt;
-            auto patch = MakeParentPatch(lookup.Field, newParentMoniker);
-            if (!patch) {
-                outcome = ParentUpdateOutcome::FieldTooLong;
-                return std::nullopt;
-            }
-            if (patch->Replacement.empty())
-                return std::nullopt;
-            if (registerField && !ChangesOnlyTheField(bytes, *patch, *registerField)) {
-                outcome = ParentUpdateOutcome::ReadingWouldChange;
-                return std::nullopt;
-            }
-            return patch;
-        });
-    switch (patched) {
-    case PatchOutcome::NotOpened:
-        return notOpened;
-    case PatchOutcome::WriteFailed:
-        return ParentUpdateOutcome::WriteFailed;
-    case PatchOutcome::WrittenNotConfirmed:
-        return ParentUpdateOutcome::WrittenNotConfirmed;
-    case PatchOutcome::NothingWritten:
-    case PatchOutcome::Written:
-        break;
-    }
-    return outcome;
+WriteOutcome PatchParentField(GameFiles& files, const std::string& path,
+                              std::string_view newParentMoniker, Locate locate,
+                              std::optional<ParentKind> registerField = std::nullopt) {
+    return files.PatchFile(path, [&](std::span<const std::uint8_t> bytes) -> PatchDecision {
+        const FieldLookup lookup = locate(bytes);
+        if (const auto* outcome = std::get_if<WriteOutcome>(&lookup))
+            return *outcome;
+        auto patch = MakeParentPatch(std::get<TextField>(lookup), newParentMoniker);
+        if (!patch)
+            return WriteOutcome::FieldTooLong;
+        if (patch->Replacement.empty())
+            return WriteOutcome::Done;
+        if (registerField && !ChangesOnlyTheField(bytes, *patch, *registerField))
+            return WriteOutcome::ReadingWouldChange;
+        return *std::move(patch);
+    });
 }
 
 } // namespace
@@ -127,25 +89,24 @@ std::optional<std::string> ExportFileName(std::string_view folder, std::string_v
     return CutText(name, LongestFileName);
 }
 
-ParentUpdateOutcome SetRegisterParent(GameFiles& files, const std::string& mainDirectory,
-                                      std::string_view newParentMoniker,
-                                      std::string_view childMoniker, ParentKind kind) {
+WriteOutcome SetRegisterParent(GameFiles& files, const std::string& mainDirectory,
+                               std::string_view newParentMoniker, std::string_view childMoniker,
+                               ParentKind kind) {
     return PatchParentField(
         files, mainDirectory + "The Register", newParentMoniker,
-        ParentUpdateOutcome::RegisterNotOpened,
         [&](std::span<const std::uint8_t> bytes) {
             return LocateRegisterParentField(bytes, childMoniker, kind);
         },
         kind);
 }
 
-ParentUpdateOutcome SetExportParent(GameFiles& files, std::string_view folder,
-                                    std::string_view currentName, std::string_view newParentMoniker,
-                                    std::string_view childMoniker, ParentKind kind) {
+WriteOutcome SetExportParent(GameFiles& files, std::string_view folder,
+                             std::string_view currentName, std::string_view newParentMoniker,
+                             std::string_view childMoniker, ParentKind kind) {
     const auto path = ExportFileName(folder, currentName);
     if (!path || !files.FileExists(*path))
-        return ParentUpdateOutcome::ExportNotFound;
-    return PatchParentField(files, *path, newParentMoniker, ParentUpdateOutcome::ExportNotOpened,
+        return WriteOutcome::ExportNotFound;
+    return PatchParentField(files, *path, newParentMoniker,
                             [&](std::span<const std::uint8_t> bytes) {
                                 return LocateExportParentField(bytes, childMoniker, kind);
                             });

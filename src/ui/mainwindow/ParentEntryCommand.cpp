@@ -15,8 +15,8 @@ namespace {
 constexpr std::size_t LongestExportFolder = 255;
 
 // Tells the player what an update achieved (ReportParentUpdate).
-void ReportUpdate(UserDialogs& dialogs, QWidget* parent, ParentUpdateOutcome outcome,
-                  UpdatedFile file, bool isGerman, const std::string& currentName) {
+void ReportUpdate(UserDialogs& dialogs, QWidget* parent, WriteOutcome outcome, UpdatedFile file,
+                  bool isGerman, const std::string& currentName) {
     const std::optional<ParentUpdateReport> report =
         ReportParentUpdate(outcome, file, isGerman, currentName);
     if (!report) {
@@ -91,7 +91,7 @@ void ParentEntryCommand::run(QWidget* window, ParentKind kind, NornData& data, C
     }
     folder = CutText(folder, LongestExportFolder);
 
-    ParentUpdateOutcome exported;
+    WriteOutcome exported;
     {
         WaitCursor hourglass;
         exported =

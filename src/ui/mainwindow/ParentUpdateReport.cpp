@@ -5,7 +5,7 @@
 
 namespace sippora {
 
-std::optional<ParentUpdateReport> ReportParentUpdate(ParentUpdateOutcome outcome, UpdatedFile file,
+std::optional<ParentUpdateReport> ReportParentUpdate(WriteOutcome outcome, UpdatedFile file,
                                                      bool isGerman,
                                                      const std::string& currentName) {
     const auto message = [isGerman](const UiText& text) {
@@ -15,37 +15,36 @@ std::optional<ParentUpdateReport> ReportParentUpdate(ParentUpdateOutcome outcome
         return ParentUpdateReport{true, Pick(text, isGerman)};
     };
     switch (outcome) {
-    case ParentUpdateOutcome::Done:
+    case WriteOutcome::Done:
         if (file == UpdatedFile::Export) {
             return message(Texts::ExportChanged);
         }
         return std::nullopt;
-    case ParentUpdateOutcome::EmptyRegister:
+    case WriteOutcome::EmptyRegister:
         return std::nullopt;
-    case ParentUpdateOutcome::RegisterNotOpened:
-        return message(Texts::RegisterNotOpenedForUpdate);
-    case ParentUpdateOutcome::NoRegisterEntry:
+    case WriteOutcome::NotOpened:
+        return message(file == UpdatedFile::Register ? Texts::RegisterNotOpenedForUpdate
+                                                     : Texts::ExportNotOpened);
+    case WriteOutcome::NoRegisterEntry:
         return message(Texts::NoRegisterEntry);
-    case ParentUpdateOutcome::ExportNotFound:
+    case WriteOutcome::ExportNotFound:
         return ParentUpdateReport{false, FromGameText(currentName) +
                                              Pick(Texts::ExportNotFoundSuffix, isGerman)};
-    case ParentUpdateOutcome::ExportNotOpened:
-        return message(Texts::ExportNotOpened);
-    case ParentUpdateOutcome::ExportOtherNorn:
+    case WriteOutcome::ExportOtherNorn:
         return message(Texts::ExportOtherNorn);
-    case ParentUpdateOutcome::ExportTooSmall:
+    case WriteOutcome::ExportTooSmall:
         return message(Texts::ExportTooSmall);
-    case ParentUpdateOutcome::ExportNoRecord:
+    case WriteOutcome::ExportNoRecord:
         return message(Texts::ExportNoRecord);
-    case ParentUpdateOutcome::FieldTooLong:
+    case WriteOutcome::FieldTooLong:
         return message(Texts::FieldTooLong);
-    case ParentUpdateOutcome::FileEndsEarly:
+    case WriteOutcome::FileEndsEarly:
         return error(Texts::FileEndsEarly);
-    case ParentUpdateOutcome::WrittenNotConfirmed:
+    case WriteOutcome::WrittenNotConfirmed:
         return error(Texts::WrittenNotConfirmed);
-    case ParentUpdateOutcome::ReadingWouldChange:
+    case WriteOutcome::ReadingWouldChange:
         return error(Texts::ReadingWouldChange);
-    case ParentUpdateOutcome::WriteFailed:
+    case WriteOutcome::WriteFailed:
         break;
     }
     return error(Texts::WriteFailed);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/ParentUpdate.h"
+#include "core/data/WriteOutcome.h"
 
 #include <optional>
 #include <QString>
@@ -26,7 +26,7 @@ struct ParentUpdateReport {
 // than its contents claim, or a failed write, is an error of the file
 // rather than an answer about the norn. `currentName` (Windows-1252) names
 // the export file that was not found.
-std::optional<ParentUpdateReport> ReportParentUpdate(ParentUpdateOutcome outcome, UpdatedFile file,
+std::optional<ParentUpdateReport> ReportParentUpdate(WriteOutcome outcome, UpdatedFile file,
                                                      bool isGerman, const std::string& currentName);
 
 } // namespace sippora

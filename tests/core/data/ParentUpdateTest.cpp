@@ -7,6 +7,7 @@
 #include "support/FakeGameFiles.h"
 
 #include <gtest/gtest.h>
+#include <variant>
 
 namespace sippora {
 namespace {
@@ -61,7 +62,7 @@ struct RegisterCase {
     const char* label;
     Bytes file;
     ParentKind kind;
-    ParentUpdateOutcome outcome;
+    WriteOutcome outcome;
     std::size_t changedOffset; // where the new moniker's bytes go
     std::string changedBytes;  // empty: the file stays as it was
 };
@@ -81,54 +82,53 @@ TEST_P(RegisterUpdate, ChangesOnlyTheParentField) {
 INSTANTIATE_TEST_SUITE_P(
     Found, RegisterUpdate,
     ::testing::Values(RegisterCase{"MotherOfGameEntry", gameRegister({Ann, Kid}),
-                                   ParentKind::Mother, ParentUpdateOutcome::Done, 93, NewParent},
+                                   ParentKind::Mother, WriteOutcome::Done, 93, NewParent},
                       RegisterCase{"FatherOfGameEntry", gameRegister({Ann, Kid}),
-                                   ParentKind::Father, ParentUpdateOutcome::Done, 84, NewParent},
+                                   ParentKind::Father, WriteOutcome::Done, 84, NewParent},
                       // The scanning rule would take "Jonathan" for the second moniker.
                       RegisterCase{"AfterAnOwnerCalledJonathan", withJonathan(), ParentKind::Mother,
-                                   ParentUpdateOutcome::Done, 93 + 8, NewParent},
+                                   WriteOutcome::Done, 93 + 8, NewParent},
                       RegisterCase{"OnlyTheFirstOfTwoEntries", gameRegister({Kid, Kid}),
-                                   ParentKind::Mother, ParentUpdateOutcome::Done, 25, NewParent},
+                                   ParentKind::Mother, WriteOutcome::Done, 25, NewParent},
                       // Kid's fields by the scanning rule: father length byte at 17.
                       RegisterCase{"EmptyFieldReceivesNothing",
                                    scannedRegister(1, {{Child, "Kid", "", "316d756d"}}),
-                                   ParentKind::Father, ParentUpdateOutcome::Done, 0, ""},
+                                   ParentKind::Father, WriteOutcome::Done, 0, ""},
                       RegisterCase{"FiveByteFieldReceivesFive",
                                    scannedRegister(1, {{Child, "Kid", "316d756d", "abcde"}}),
-                                   ParentKind::Mother, ParentUpdateOutcome::Done, 27,
+                                   ParentKind::Mother, WriteOutcome::Done, 27,
                                    NewParent.substr(0, 5)},
                       RegisterCase{"EntryCompleteBeforeTheFileEnds",
                                    scannedRegister(2, {{Child, "Kid", "316d756d", "33646164"}}),
-                                   ParentKind::Father, ParentUpdateOutcome::Done, 18, NewParent}),
+                                   ParentKind::Father, WriteOutcome::Done, 18, NewParent}),
     [](const auto& info) { return std::string(info.param.label); });
 
 INSTANTIATE_TEST_SUITE_P(
     NotChanged, RegisterUpdate,
     ::testing::Values(
-        RegisterCase{
-            "EmptyRegister", {}, ParentKind::Mother, ParentUpdateOutcome::EmptyRegister, 0, ""},
+        RegisterCase{"EmptyRegister", {}, ParentKind::Mother, WriteOutcome::EmptyRegister, 0, ""},
         RegisterCase{"CountZero", Bytes{0, 0, 8, 'x'}, ParentKind::Mother,
-                     ParentUpdateOutcome::NoRegisterEntry, 0, ""},
+                     WriteOutcome::NoRegisterEntry, 0, ""},
         RegisterCase{"NoEntryWithTheMoniker", gameRegister({Ann}), ParentKind::Father,
-                     ParentUpdateOutcome::NoRegisterEntry, 0, ""},
+                     WriteOutcome::NoRegisterEntry, 0, ""},
         RegisterCase{"FieldLongerThanAMoniker",
                      scannedRegister(1, {{Child, "Kid", "316d756d", "123456789"}}),
-                     ParentKind::Mother, ParentUpdateOutcome::FieldTooLong, 0, ""},
+                     ParentKind::Mother, WriteOutcome::FieldTooLong, 0, ""},
         RegisterCase{"EndsBeforeTheEntry", cutAt(gameRegister({Ann, Kid}), 75), ParentKind::Mother,
-                     ParentUpdateOutcome::FileEndsEarly, 0, ""},
+                     WriteOutcome::FileEndsEarly, 0, ""},
         RegisterCase{"EndsInsideTheField", cutAt(gameRegister({Ann, Kid}), 96), ParentKind::Mother,
-                     ParentUpdateOutcome::FileEndsEarly, 0, ""}),
+                     WriteOutcome::FileEndsEarly, 0, ""}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(RegisterUpdate, UnopenableRegisterIsReportedAndLeftAlone) {
     FakeGameFiles files;
     EXPECT_EQ(SetRegisterParent(files, "C:\\Creatures\\", NewParent, Child, ParentKind::Mother),
-              ParentUpdateOutcome::RegisterNotOpened);
+              WriteOutcome::NotOpened);
     const Bytes file = gameRegister({Ann, Kid});
     files.Files[RegisterPath] = file;
     files.ReadOnly.insert(RegisterPath);
     EXPECT_EQ(SetRegisterParent(files, "C:\\Creatures\\", NewParent, Child, ParentKind::Mother),
-              ParentUpdateOutcome::RegisterNotOpened);
+              WriteOutcome::NotOpened);
     EXPECT_EQ(files.Files[RegisterPath], file);
 }
 
@@ -157,12 +157,12 @@ TEST(RegisterUpdate, PatchThatWouldChangeHowTheRegisterIsReadIsRefused) {
     files.Files[RegisterPath] = file;
     EXPECT_EQ(SetRegisterParent(files, "C:\\Creatures\\", "\x78\x05\x02\x09\x08\x08\x05\x02",
                                 child->Record.Moniker, ParentKind::Father),
-              ParentUpdateOutcome::ReadingWouldChange);
+              WriteOutcome::ReadingWouldChange);
     EXPECT_EQ(files.Files[RegisterPath], file);
     // Another moniker in the same field leaves the reading as it was.
     EXPECT_EQ(SetRegisterParent(files, "C:\\Creatures\\", "31646164", child->Record.Moniker,
                                 ParentKind::Father),
-              ParentUpdateOutcome::Done);
+              WriteOutcome::Done);
     EXPECT_EQ(ParseRegister(files.Files[RegisterPath]).Layout, RegisterLayout::Scanned);
 }
 
@@ -195,36 +195,35 @@ ExportFile exportFile(std::size_t creatureData, const GameRecord& record, bool w
 TEST(ExportRecord, ShortCreatureDataIsFoundByTheGenomeTag) {
     const auto file = exportFile(1000, Kid);
     const auto lookup = LocateExportParentField(file.bytes, Child, ParentKind::Mother);
-    EXPECT_EQ(lookup.Result, FieldSearch::Found);
-    EXPECT_EQ(lookup.Field, (TextField{file.motherData - 1, file.motherData, 8}));
+    EXPECT_EQ(lookup, FieldLookup(TextField{file.motherData - 1, file.motherData, 8}));
 }
 
 TEST(ExportRecord, StrayByteEightAfterOffset82000DoesNotHideTheRecord) {
     auto file = exportFile(90000, Kid);
     file.bytes[82100] = 8;
     const auto lookup = LocateExportParentField(file.bytes, Child, ParentKind::Father);
-    EXPECT_EQ(lookup.Result, FieldSearch::Found);
-    EXPECT_EQ(lookup.Field.DataOffset, file.fatherData);
+    ASSERT_TRUE(std::holds_alternative<TextField>(lookup));
+    EXPECT_EQ(std::get<TextField>(lookup).DataOffset, file.fatherData);
 }
 
 TEST(ExportRecord, WithoutGenomeTheFirstByteEightAfterOffset82000IsTheRecord) {
     const auto file = exportFile(85000, Kid, false);
     const auto lookup = LocateExportParentField(file.bytes, Child, ParentKind::Mother);
-    EXPECT_EQ(lookup.Result, FieldSearch::Found);
-    EXPECT_EQ(lookup.Field.DataOffset, file.motherData);
+    ASSERT_TRUE(std::holds_alternative<TextField>(lookup));
+    EXPECT_EQ(std::get<TextField>(lookup).DataOffset, file.motherData);
 }
 
 struct ExportCase {
     const char* label;
     Bytes file;
-    FieldSearch result;
+    WriteOutcome result;
 };
 
 class ExportRecordMissing : public ::testing::TestWithParam<ExportCase> {};
 
 TEST_P(ExportRecordMissing, GivesItsOwnOutcome) {
     const auto& c = GetParam();
-    EXPECT_EQ(LocateExportParentField(c.file, Child, ParentKind::Mother).Result, c.result);
+    EXPECT_EQ(LocateExportParentField(c.file, Child, ParentKind::Mother), FieldLookup(c.result));
 }
 
 Bytes blank(std::size_t size) {
@@ -239,16 +238,17 @@ Bytes withByteEightAt(Bytes bytes, std::size_t offset) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExportRecordMissing,
     ::testing::Values(ExportCase{"OtherNornBeforeTheGenome", exportFile(1000, Ann).bytes,
-                                 FieldSearch::OtherNorn},
+                                 WriteOutcome::ExportOtherNorn},
                       ExportCase{"OtherNornAfterOffset82000", exportFile(85000, Ann, false).bytes,
-                                 FieldSearch::OtherNorn},
-                      ExportCase{"Exactly82000Bytes", blank(82000), FieldSearch::ExportTooSmall},
+                                 WriteOutcome::ExportOtherNorn},
+                      ExportCase{"Exactly82000Bytes", blank(82000), WriteOutcome::ExportTooSmall},
                       ExportCase{"NoByteEightAfterOffset82000",
-                                 withByteEightAt(blank(85000), 82000), FieldSearch::NoRecord},
+                                 withByteEightAt(blank(85000), 82000),
+                                 WriteOutcome::ExportNoRecord},
                       ExportCase{"MonikerCutOff", withByteEightAt(blank(82005), 82001),
-                                 FieldSearch::FileEndsEarly},
+                                 WriteOutcome::FileEndsEarly},
                       ExportCase{"RecordCutOff", cutAt(exportFile(85000, Kid, false).bytes, 85030),
-                                 FieldSearch::FileEndsEarly}),
+                                 WriteOutcome::FileEndsEarly}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(ExportUpdate, RealExportFileChangesExactlyTheParentsBytes) {
@@ -258,8 +258,9 @@ TEST(ExportUpdate, RealExportFileChangesExactlyTheParentsBytes) {
     }
     ASSERT_EQ(real.size(), 91225u);
     // The record sits before the genome, past the fallback's 82,000 bytes.
-    EXPECT_EQ(LocateExportParentField(real, "42434b31", ParentKind::Mother).Field.DataOffset,
-              83207u);
+    const FieldLookup lookup = LocateExportParentField(real, "42434b31", ParentKind::Mother);
+    ASSERT_TRUE(std::holds_alternative<TextField>(lookup));
+    EXPECT_EQ(std::get<TextField>(lookup).DataOffset, 83207u);
 
     for (const auto& [kind, offset] :
          {std::pair{ParentKind::Mother, 83207u}, std::pair{ParentKind::Father, 83198u}}) {
@@ -267,7 +268,7 @@ TEST(ExportUpdate, RealExportFileChangesExactlyTheParentsBytes) {
         files.Files["C:\\Exports\\<Un Named>.exp"] = real;
         EXPECT_EQ(
             SetExportParent(files, "C:\\Exports\\", "<Un Named>", NewParent, "42434b31", kind),
-            ParentUpdateOutcome::Done);
+            WriteOutcome::Done);
         expectOnlyChanged(real, files.Files["C:\\Exports\\<Un Named>.exp"], offset, NewParent);
     }
 }
@@ -280,13 +281,13 @@ TEST(ExportUpdate, OutcomesThroughTheFiles) {
         std::string currentName;
         bool readOnly;
         bool failWrites;
-        ParentUpdateOutcome outcome;
+        WriteOutcome outcome;
     };
     for (const auto& c : {
-             Case{"AlbumMarkInTheName", "Kid +", false, false, ParentUpdateOutcome::Done},
-             Case{"NoSuchFile", "Kid", false, false, ParentUpdateOutcome::ExportNotFound},
-             Case{"ReadOnly", "Kid +", true, false, ParentUpdateOutcome::ExportNotOpened},
-             Case{"WriteFails", "Kid +", false, true, ParentUpdateOutcome::WriteFailed},
+             Case{"AlbumMarkInTheName", "Kid +", false, false, WriteOutcome::Done},
+             Case{"NoSuchFile", "Kid", false, false, WriteOutcome::ExportNotFound},
+             Case{"ReadOnly", "Kid +", true, false, WriteOutcome::NotOpened},
+             Case{"WriteFails", "Kid +", false, true, WriteOutcome::WriteFailed},
          }) {
         SCOPED_TRACE(c.label);
         FakeGameFiles files;
@@ -297,7 +298,7 @@ TEST(ExportUpdate, OutcomesThroughTheFiles) {
         EXPECT_EQ(SetExportParent(files, "C:\\Exports\\", c.currentName, NewParent, Child,
                                   ParentKind::Father),
                   c.outcome);
-        if (c.outcome != ParentUpdateOutcome::Done) {
+        if (c.outcome != WriteOutcome::Done) {
             EXPECT_EQ(files.Files[path], kid);
         }
     }
@@ -307,8 +308,8 @@ TEST(ExportUpdate, FieldsThatCannotTakeTheMoniker) {
     // A field of length 0 takes nothing and still counts as done; one longer
     // than a moniker is left alone.
     for (const auto& [mother, outcome] :
-         {std::pair{std::string(), ParentUpdateOutcome::Done},
-          std::pair{std::string("123456789"), ParentUpdateOutcome::FieldTooLong}}) {
+         {std::pair{std::string(), WriteOutcome::Done},
+          std::pair{std::string("123456789"), WriteOutcome::FieldTooLong}}) {
         const Bytes file = exportFile(500, {Child, "Kid", "33646164", mother}).bytes;
         FakeGameFiles files;
         files.Files["C:\\Kid.exp"] = file;
@@ -327,7 +328,7 @@ TEST(ExportUpdate, NamesThatWouldLeaveTheFolderAreNotFound) {
         files.Files[path] = exportFile(500, Kid).bytes;
         EXPECT_EQ(
             SetExportParent(files, "C:\\Exports\\", name, NewParent, Child, ParentKind::Mother),
-            ParentUpdateOutcome::ExportNotFound);
+            WriteOutcome::ExportNotFound);
     }
     EXPECT_EQ(files.PatchCalls, 0);
 }

@@ -23,7 +23,7 @@ const std::string Content = "0123456789";
 
 PatchFunction replaceAt(std::size_t offset, const std::string& bytes) {
     return [=](std::span<const std::uint8_t>) {
-        return std::optional(BytePatch{offset, Bytes(bytes.begin(), bytes.end())});
+        return BytePatch{offset, Bytes(bytes.begin(), bytes.end())};
     };
 }
 
@@ -44,9 +44,9 @@ TEST_F(SharedFileAccess, ReadsAndPatchesInPlace) {
     EXPECT_EQ(patchSharedFile(utf8(file),
                               [&](std::span<const std::uint8_t> bytes) {
                                   seen.assign(bytes.begin(), bytes.end());
-                                  return std::optional(BytePatch{8, Bytes{'a', 'b'}});
+                                  return BytePatch{8, Bytes{'a', 'b'}};
                               }),
-              PatchOutcome::Written);
+              WriteOutcome::Done);
     EXPECT_EQ(seen, Content);
     EXPECT_EQ(contentOf(file), "01234567ab");
 }
@@ -54,11 +54,11 @@ TEST_F(SharedFileAccess, ReadsAndPatchesInPlace) {
 TEST_F(SharedFileAccess, APatchReachingPastTheEndChangesNothing) {
     for (const auto& [offset, bytes] :
          {std::pair<std::size_t, std::string>{9, "ab"}, {10, "a"}, {11, "a"}, {0, "0123456789x"}}) {
-        EXPECT_EQ(patchSharedFile(utf8(file), replaceAt(offset, bytes)), PatchOutcome::WriteFailed)
+        EXPECT_EQ(patchSharedFile(utf8(file), replaceAt(offset, bytes)), WriteOutcome::WriteFailed)
             << offset << " " << bytes;
         EXPECT_EQ(contentOf(file), Content);
     }
-    EXPECT_EQ(patchSharedFile(utf8(file), replaceAt(3, "")), PatchOutcome::NothingWritten);
+    EXPECT_EQ(patchSharedFile(utf8(file), replaceAt(3, "")), WriteOutcome::Done);
     EXPECT_EQ(contentOf(file), Content);
 }
 
@@ -73,9 +73,9 @@ TEST_F(SharedFileAccess, AWriteProtectedFileIsReadButNeverPatched) {
     EXPECT_EQ(patchSharedFile(utf8(file),
                               [&](std::span<const std::uint8_t>) {
                                   patchCalled = true;
-                                  return std::optional(BytePatch{0, Bytes{'x'}});
+                                  return BytePatch{0, Bytes{'x'}};
                               }),
-              PatchOutcome::NotOpened);
+              WriteOutcome::NotOpened);
     EXPECT_FALSE(patchCalled);
     EXPECT_EQ(contentOf(file), Content);
 }
@@ -84,7 +84,7 @@ TEST_F(SharedFileAccess, MissingFilesAndFoldersAreNoFiles) {
     for (const fs::path& path : {folder.path() / "missing", file.parent_path()}) {
         EXPECT_FALSE(isExistingFile(utf8(path))) << utf8(path);
         EXPECT_FALSE(readSharedFile(utf8(path))) << utf8(path);
-        EXPECT_EQ(patchSharedFile(utf8(path), replaceAt(0, "x")), PatchOutcome::NotOpened);
+        EXPECT_EQ(patchSharedFile(utf8(path), replaceAt(0, "x")), WriteOutcome::NotOpened);
     }
 }
 
@@ -100,7 +100,7 @@ TEST_F(SharedFileAccess, DevicesAreNoFiles) {
     for (const auto& device : devices) {
         EXPECT_FALSE(isExistingFile(device)) << device;
         EXPECT_FALSE(readSharedFile(device)) << device;
-        EXPECT_EQ(patchSharedFile(device, replaceAt(0, "x")), PatchOutcome::NotOpened) << device;
+        EXPECT_EQ(patchSharedFile(device, replaceAt(0, "x")), WriteOutcome::NotOpened) << device;
     }
 }
 
@@ -146,14 +146,14 @@ TEST_F(SharedFileAccess, WhileAPatchHoldsTheFileOnlyReadersThatShareWritingMayOp
             [&](std::span<const std::uint8_t>) {
                 seen.ownRead = readSharedFile(utf8(file)).has_value();
                 seen.secondPatch =
-                    patchSharedFile(utf8(file), replaceAt(0, "x")) != PatchOutcome::NotOpened;
+                    patchSharedFile(utf8(file), replaceAt(0, "x")) != WriteOutcome::NotOpened;
                 seen.writer =
                     OtherOpen(file, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE).valid();
                 seen.sharingReader =
                     OtherOpen(file, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE).valid();
-                return std::optional(BytePatch{0, Bytes{'A'}});
+                return BytePatch{0, Bytes{'A'}};
             }),
-        PatchOutcome::Written);
+        WriteOutcome::Done);
     EXPECT_FALSE(seen.ownRead);
     EXPECT_FALSE(seen.secondPatch);
     EXPECT_FALSE(seen.writer);
@@ -166,7 +166,7 @@ TEST_F(SharedFileAccess, WhileAnotherProgramReadsReadersMayReadButNotPatch) {
     ASSERT_TRUE(game.valid());
     EXPECT_TRUE(isExistingFile(utf8(file)));
     EXPECT_TRUE(readSharedFile(utf8(file)));
-    EXPECT_EQ(patchSharedFile(utf8(file), replaceAt(0, "x")), PatchOutcome::NotOpened);
+    EXPECT_EQ(patchSharedFile(utf8(file), replaceAt(0, "x")), WriteOutcome::NotOpened);
     EXPECT_EQ(contentOf(file), Content);
 }
 
@@ -175,7 +175,7 @@ TEST_F(SharedFileAccess, WhileAnotherProgramWritesNothingIsReadOrPatched) {
     ASSERT_TRUE(game.valid());
     EXPECT_TRUE(isExistingFile(utf8(file)));
     EXPECT_FALSE(readSharedFile(utf8(file)));
-    EXPECT_EQ(patchSharedFile(utf8(file), replaceAt(0, "x")), PatchOutcome::NotOpened);
+    EXPECT_EQ(patchSharedFile(utf8(file), replaceAt(0, "x")), WriteOutcome::NotOpened);
 }
 
 #endif

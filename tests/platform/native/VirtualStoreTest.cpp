@@ -59,9 +59,9 @@ TEST_F(VirtualStore, TheGamesCopyIsUsedWhereItHasOne) {
 TEST_F(VirtualStore, APatchChangesTheGamesCopyOnly) {
     EXPECT_EQ(patchSharedFile(hostPath("The Register"),
                               [](std::span<const std::uint8_t>) {
-                                  return std::optional(BytePatch{0, Bytes{'G'}});
+                                  return BytePatch{0, Bytes{'G'}};
                               }),
-              PatchOutcome::Written);
+              WriteOutcome::Done);
     EXPECT_EQ(contentOf(store / "The Register"), "Game");
     EXPECT_EQ(contentOf(installation / "The Register"), "installer");
 }

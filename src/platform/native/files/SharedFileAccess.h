@@ -29,8 +29,6 @@ namespace sippora {
 // locks, LockFile, become POSIX locks under Wine.) On a file system that
 // cannot lock at all the file is used without the lock.
 
-using PatchFunction = std::function<std::optional<BytePatch>(std::span<const std::uint8_t>)>;
-
 // True when a regular file (not a folder or device) exists at the path.
 // It is not opened for reading, so another program's share mode does not
 // hide it.
@@ -56,19 +54,19 @@ std::optional<Bytes> readSharedFile(const std::string& hostPath);
 // NotOpened: missing, not a regular file, write-protected (also for root;
 // on Windows the read-only attribute also for an administrator), held by
 // another reader or writer, or unreadable; the file is untouched.
-// NothingWritten: `patch` asked for no change, or for an empty one.
-// Written: the new file is in place and reads back as written.
-// WriteFailed: writing or flushing failed, or the patch would have reached
-// beyond the file's end: the file is as it was. A patch never changes the
-// file's length.
+// `patch`'s own outcome when it decides to write nothing (DecidePatch: Done
+// for an empty replacement, WriteFailed for one beyond the file's end): the
+// file is untouched.
+// Done: the new file is in place and reads back as written.
+// WriteFailed: writing or flushing failed: the file is as it was.
 // WrittenNotConfirmed: the new file is in place, but flushing the folder (on
 // Windows the file) or reading it back failed, so it may not survive a crash.
-PatchOutcome patchSharedFile(const std::string& hostPath, const PatchFunction& patch);
+WriteOutcome patchSharedFile(const std::string& hostPath, const PatchFunction& patch);
 
 #ifndef _WIN32
 class FileSystemCalls;
 // The same through the given system calls (tests make them fail).
-PatchOutcome patchSharedFile(const std::string& hostPath, const PatchFunction& patch,
+WriteOutcome patchSharedFile(const std::string& hostPath, const PatchFunction& patch,
                              FileSystemCalls& calls);
 #endif
 

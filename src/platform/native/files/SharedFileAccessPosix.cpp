@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+#include <variant>
 
 namespace sippora {
 namespace {
@@ -170,11 +171,11 @@ std::optional<Bytes> readSharedFile(const std::string& hostPath) {
     return readToEnd(fd.get(), static_cast<std::size_t>(info.st_size));
 }
 
-PatchOutcome patchSharedFile(const std::string& hostPath, const PatchFunction& patch) {
+WriteOutcome patchSharedFile(const std::string& hostPath, const PatchFunction& patch) {
     return patchSharedFile(hostPath, patch, FileSystemCalls::real());
 }
 
-PatchOutcome patchSharedFile(const std::string& hostPath, const PatchFunction& patch,
+WriteOutcome patchSharedFile(const std::string& hostPath, const PatchFunction& patch,
                              FileSystemCalls& calls) {
     struct stat info {};
     FileDescriptor fd = openRegularFile(hostPath, O_RDWR, info);
@@ -182,20 +183,17 @@ PatchOutcome patchSharedFile(const std::string& hostPath, const PatchFunction& p
     // refuses a read-only file to everyone, and so does this program.
     if (!fd.valid() || (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
         !lockWholeFile(fd.get(), F_WRLCK)) {
-        return PatchOutcome::NotOpened;
+        return WriteOutcome::NotOpened;
     }
     const auto content = readToEnd(fd.get(), static_cast<std::size_t>(info.st_size));
     if (!content) {
-        return PatchOutcome::NotOpened;
+        return WriteOutcome::NotOpened;
     }
-    const auto change = patch(*content);
-    if (!change || change->Replacement.empty()) {
-        return PatchOutcome::NothingWritten;
+    const PatchDecision decision = DecidePatch(patch, *content);
+    if (const auto* outcome = std::get_if<WriteOutcome>(&decision)) {
+        return *outcome;
     }
-    if (change->Offset > content->size() ||
-        change->Replacement.size() > content->size() - change->Offset) {
-        return PatchOutcome::WriteFailed;
-    }
+    const BytePatch* change = &std::get<BytePatch>(decision);
     Bytes patched = *content;
     std::copy(change->Replacement.begin(), change->Replacement.end(),
               patched.begin() + static_cast<std::ptrdiff_t>(change->Offset));
@@ -205,13 +203,13 @@ PatchOutcome patchSharedFile(const std::string& hostPath, const PatchFunction& p
     // the whole new one. A link is replaced where it points.
     char* resolved = ::realpath(hostPath.c_str(), nullptr);
     if (resolved == nullptr) {
-        return PatchOutcome::WriteFailed;
+        return WriteOutcome::WriteFailed;
     }
     const std::string target = resolved;
     std::free(resolved);
     FileBeside next(target);
     if (next.fd() < 0) {
-        return PatchOutcome::WriteFailed;
+        return WriteOutcome::WriteFailed;
     }
     // The owner may not be changeable (another user's file in a shared
     // folder); the permissions always are.
@@ -219,16 +217,15 @@ PatchOutcome patchSharedFile(const std::string& hostPath, const PatchFunction& p
     if (::fchmod(next.fd(), info.st_mode & 07777) != 0 || !writeAll(calls, next.fd(), patched) ||
         calls.fsync(next.fd()) != 0 || !next.close() ||
         calls.rename(next.name().c_str(), target.c_str()) != 0) {
-        return PatchOutcome::WriteFailed; // the original is untouched
+        return WriteOutcome::WriteFailed; // the original is untouched
     }
     next.keep();
     if (!flushFolderOf(calls, target)) {
-        return PatchOutcome::WrittenNotConfirmed;
+        return WriteOutcome::WrittenNotConfirmed;
     }
     // Read back what the name now holds.
     const auto written = readSharedFile(target);
-    return written && *written == patched ? PatchOutcome::Written
-                                          : PatchOutcome::WrittenNotConfirmed;
+    return written && *written == patched ? WriteOutcome::Done : WriteOutcome::WrittenNotConfirmed;
 }
 
 } // namespace sippora

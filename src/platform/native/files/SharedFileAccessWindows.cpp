@@ -8,6 +8,7 @@
 #endif
 #include <algorithm>
 #include <utility>
+#include <variant>
 #include <windows.h>
 
 namespace sippora {
@@ -152,27 +153,24 @@ std::optional<Bytes> readSharedFile(const std::string& hostPath) {
     return readToEnd(file.get());
 }
 
-PatchOutcome patchSharedFile(const std::string& hostPath, const PatchFunction& patch) {
+WriteOutcome patchSharedFile(const std::string& hostPath, const PatchFunction& patch) {
     DWORD attributes = 0;
     FileHandle file = openExisting(hostPath, GENERIC_READ | GENERIC_WRITE, attributes);
     // Rights that pass over the read-only attribute (an administrator's
     // backup rights, Wine run by root) do not make the file writable for
     // this program: the player marked it so.
     if (!file.valid() || (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
-        return PatchOutcome::NotOpened;
+        return WriteOutcome::NotOpened;
     }
     const auto content = readToEnd(file.get());
     if (!content) {
-        return PatchOutcome::NotOpened;
+        return WriteOutcome::NotOpened;
     }
-    const auto change = patch(*content);
-    if (!change || change->Replacement.empty()) {
-        return PatchOutcome::NothingWritten;
+    const PatchDecision decision = DecidePatch(patch, *content);
+    if (const auto* outcome = std::get_if<WriteOutcome>(&decision)) {
+        return *outcome;
     }
-    if (change->Offset > content->size() ||
-        change->Replacement.size() > content->size() - change->Offset) {
-        return PatchOutcome::WriteFailed;
-    }
+    const BytePatch* change = &std::get<BytePatch>(decision);
     const auto at = content->begin() + static_cast<std::ptrdiff_t>(change->Offset);
     const Bytes old(at, at + static_cast<std::ptrdiff_t>(change->Replacement.size()));
     if (!writeAt(file.get(), change->Offset, change->Replacement)) {
@@ -181,18 +179,18 @@ PatchOutcome patchSharedFile(const std::string& hostPath, const PatchFunction& p
         // better than a failed write.
         writeAt(file.get(), change->Offset, old);
         FlushFileBuffers(file.get());
-        return PatchOutcome::WriteFailed;
+        return WriteOutcome::WriteFailed;
     }
     // All the new bytes were handed to the system: from here on the file is
     // the new one, whether or not the disk confirms it.
     if (!FlushFileBuffers(file.get())) {
-        return PatchOutcome::WrittenNotConfirmed;
+        return WriteOutcome::WrittenNotConfirmed;
     }
     Bytes readBack(change->Replacement.size());
     if (!readAt(file.get(), change->Offset, readBack) || readBack != change->Replacement) {
-        return PatchOutcome::WrittenNotConfirmed;
+        return WriteOutcome::WrittenNotConfirmed;
     }
-    return PatchOutcome::Written;
+    return WriteOutcome::Done;
 }
 
 } // namespace sippora
