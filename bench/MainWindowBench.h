@@ -1,17 +1,18 @@
 #pragma once
 
-// What the benchmarks that drive the main window share: services that show,
-// play and open nothing, the sample generator's worlds as installations in
-// memory, a window made and shown over one of them, and a main function that
-// runs the benchmarks inside a QApplication on the offscreen platform.
+// What the benchmarks that drive the main window share: the test doubles of
+// the dialogs (any dialog ends the run), sound and help; the sample
+// generator's worlds as installations in memory, a window made and shown over
+// one of them, and a main function that runs the benchmarks inside a
+// QApplication on the offscreen platform.
 
-#include "platform/help/HelpViewer.h"
-#include "platform/sound/SoundPlayer.h"
 #include "sample/GameFileBytes.h"
 #include "sample/Population.h"
 #include "sample/SampleOptions.h"
 #include "support/FakeGameFiles.h"
-#include "ui/common/UserDialogs.h"
+#include "support/FatalDialogs.h"
+#include "support/RecordingHelp.h"
+#include "support/RecordingSound.h"
 #include "ui/mainwindow/NornForm.h"
 
 #include <benchmark/benchmark.h>
@@ -21,45 +22,6 @@
 namespace sippora::bench {
 
 inline constexpr const char* MainDirectory = "C:\\Creatures\\";
-
-// Answers no to every question and cancels every input; counts the messages
-// so that a benchmark can tell when the window complained.
-class SilentDialogs final : public UserDialogs {
-public:
-    int shown = 0;
-    void ShowMessage(QWidget*, const QString&) override { ++shown; }
-    void ShowInformation(QWidget*, const QString&) override { ++shown; }
-    void ShowError(QWidget*, const QString&) override { ++shown; }
-    bool AskYesNo(QWidget*, const QString&) override { return false; }
-    bool AskOkCancel(QWidget*, const QString&) override { return false; }
-    std::optional<QString> AskText(QWidget*, const QString&, const QString&, const QString&,
-                                   int) override {
-        return std::nullopt;
-    }
-    std::optional<QString> AskSaveFileName(QWidget*, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<int> AskChoice(QWidget*, const QString&, const QString&,
-                                 const QStringList&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> AskFolder(QWidget*, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-};
-
-class SilentSound final : public SoundPlayer {
-public:
-    void PlayAsync(const std::string&) override {}
-    void PlaySync(const std::string&) override {}
-    void AlertSound() override {}
-};
-
-class NoHelp final : public HelpViewer {
-public:
-    bool Open(const QString&) override { return true; }
-    void Close() override {}
-};
 
 // The game's key, the register and the album of a generated world.
 inline FakeGameFiles Installation(const sample::SampleOptions& options) {
@@ -85,9 +47,9 @@ struct Window {
         form.show();
         QApplication::processEvents();
     }
-    SilentDialogs dialogs;
-    SilentSound sound;
-    NoHelp help;
+    testing::FatalDialogs dialogs;
+    testing::RecordingSound sound;
+    testing::RecordingHelp help;
     TNornForm form;
 };
 

@@ -3,11 +3,12 @@
 // told on each way out.
 
 #include "core/data/RegisterReader.h"
+#include "support/TestDialogs.h"
 #include "ui/app/GedcomCommandLine.h"
 #include "ui/app/StartSequence.h"
 #include "ui/gedcom/GedcomExportCommand.h"
 #include "ui/support/MainWindowFixture.h"
-#include "ui/support/StatisticsTestDoubles.h"
+#include "ui/support/SmallNornTables.h"
 
 #include <QAction>
 #include <QDir>

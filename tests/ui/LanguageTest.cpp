@@ -83,7 +83,7 @@ constexpr int UnknownRow = 2;
 
 // What the statistics page's chart holds.
 StatisticChart ChartOf(TNornForm& form) {
-    return statstest::ChartContents(MainWindowControls(form).StatistikPage->Chart);
+    return norntables::ChartContents(MainWindowControls(form).StatistikPage->Chart);
 }
 
 // The texts under the chart's bars.

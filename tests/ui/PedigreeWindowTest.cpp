@@ -12,7 +12,7 @@
 #include "ui/support/InbredFamily.h"
 #include "ui/support/MainWindowFixture.h"
 #include "ui/support/PrintTestDoubles.h"
-#include "ui/support/StatisticsTestDoubles.h"
+#include "ui/support/SmallNornTables.h"
 
 #include <algorithm>
 #include <QAction>

@@ -7,12 +7,13 @@
 #include "core/printing/PrintPageSetup.h"
 #include "core/printing/StatisticsPrintout.h"
 #include "core/statistics/StatisticsListing.h"
+#include "support/TestDialogs.h"
 #include "ui/common/GameText.h"
 #include "ui/printing/LayoutPrinter.h"
 #include "ui/printing/NornPrintCommands.h"
 #include "ui/statistics/StatisticsPage.h"
 #include "ui/support/PrintTestDoubles.h"
-#include "ui/support/StatisticsTestDoubles.h"
+#include "ui/support/SmallNornTables.h"
 
 #include <cmath>
 #include <memory>
@@ -22,7 +23,7 @@
 #include <QTest>
 
 using namespace sippora;
-using namespace sippora::statstest;
+using namespace sippora::norntables;
 using namespace sippora::printtest;
 
 namespace {

@@ -1,14 +1,15 @@
 // The statistics chart: the chart value the page makes for each statistic,
 // and what the Qt chart then holds.
 
+#include "support/TestDialogs.h"
 #include "ui/printing/LayoutPrinter.h"
 #include "ui/statistics/QtStatisticsChart.h"
 #include "ui/statistics/StatisticDrawing.h"
 #include "ui/statistics/StatisticsPage.h"
 #include "ui/support/ChartContents.h"
 #include "ui/support/PrintTestDoubles.h"
+#include "ui/support/SmallNornTables.h"
 #include "ui/support/StatisticsPageFixture.h"
-#include "ui/support/StatisticsTestDoubles.h"
 
 #include <QBarCategoryAxis>
 #include <QComboBox>
@@ -22,7 +23,7 @@
 #include <QValueAxis>
 
 using namespace sippora;
-using namespace sippora::statstest;
+using namespace sippora::norntables;
 
 Q_DECLARE_METATYPE(sippora::StatisticChart)
 

@@ -8,7 +8,7 @@
 #include "ui/support/MainWindowControls.h"
 #include "ui/support/MainWindowFixture.h"
 #include "ui/support/PrintTestDoubles.h"
-#include "ui/support/StatisticsTestDoubles.h"
+#include "ui/support/SmallNornTables.h"
 
 #include <memory>
 #include <QAction>
@@ -37,7 +37,7 @@ const std::vector<TestNorn> Lineage = {
 
 // What the statistics page's chart holds.
 StatisticChart Shown(TNornForm& form) {
-    return statstest::ChartContents(MainWindowControls(form).StatistikPage->Chart);
+    return norntables::ChartContents(MainWindowControls(form).StatistikPage->Chart);
 }
 
 } // namespace

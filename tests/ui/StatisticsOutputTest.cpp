@@ -4,8 +4,8 @@
 #include "core/statistics/StatisticsListing.h"
 #include "ui/printing/LayoutPrinter.h"
 #include "ui/statistics/StatisticsPage.h"
+#include "ui/support/SmallNornTables.h"
 #include "ui/support/StatisticsPageFixture.h"
-#include "ui/support/StatisticsTestDoubles.h"
 
 #include <memory>
 #include <QDir>
@@ -15,7 +15,7 @@
 #include <QTest>
 
 using namespace sippora;
-using namespace sippora::statstest;
+using namespace sippora::norntables;
 
 namespace {
 

@@ -21,7 +21,7 @@ char* toString(const StatisticChart& chart) {
             .arg(bars.join(QStringLiteral(", ")), chart.Legend, chart.Colour.name()));
 }
 
-namespace statstest {
+namespace norntables {
 namespace {
 
 QChart& ChartOf(const QWidget* chart) {
@@ -68,5 +68,5 @@ const QValueAxis* ValueAxisOf(const QWidget* chart) {
     return AxisOf<QValueAxis>(chart, Qt::Vertical);
 }
 
-} // namespace statstest
+} // namespace norntables
 } // namespace sippora

@@ -14,7 +14,7 @@ namespace sippora {
 // For QCOMPARE's failure messages: the bars, legend and colour in one line.
 char* toString(const StatisticChart& chart);
 
-namespace statstest {
+namespace norntables {
 
 // The bars (category texts without the invisible padding that keeps equal
 // texts apart, and heights), the legend and the colour of the chart view
@@ -24,5 +24,5 @@ StatisticChart ChartContents(const QWidget* chart);
 const QBarCategoryAxis* CategoryAxisOf(const QWidget* chart);
 const QValueAxis* ValueAxisOf(const QWidget* chart);
 
-} // namespace statstest
+} // namespace norntables
 } // namespace sippora

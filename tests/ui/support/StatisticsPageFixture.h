@@ -5,15 +5,16 @@
 // language is German until a test sets isGerman.
 
 #include "core/data/NornData.h"
+#include "support/TestDialogs.h"
 #include "ui/printing/LayoutPrinter.h"
 #include "ui/statistics/StatisticsPage.h"
 #include "ui/support/ChartContents.h"
 #include "ui/support/PrintTestDoubles.h"
-#include "ui/support/StatisticsTestDoubles.h"
+#include "ui/support/SmallNornTables.h"
 
 #include <utility>
 
-namespace sippora::statstest {
+namespace sippora::norntables {
 
 struct PageUnderTest {
     explicit PageUnderTest(NornData table) : data(std::move(table)) {}
@@ -28,4 +29,4 @@ struct PageUnderTest {
     StatisticChart shown() const { return ChartContents(page.Chart); }
 };
 
-} // namespace sippora::statstest
+} // namespace sippora::norntables

@@ -1,9 +1,9 @@
-#include "ui/support/StatisticsTestDoubles.h"
+#include "ui/support/SmallNornTables.h"
 
 #include "core/data/FamilyLinking.h"
 #include "core/family/Generations.h"
 
-namespace sippora::statstest {
+namespace sippora::norntables {
 
 testing::TextRecord StatisticsNorn(std::string name, std::string moniker, std::int32_t generation,
                                    std::string mother, std::string father) {
@@ -49,4 +49,4 @@ NornData CoupleLine(int generations) {
     return data;
 }
 
-} // namespace sippora::statstest
+} // namespace sippora::norntables

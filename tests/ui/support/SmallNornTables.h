@@ -1,20 +1,16 @@
 #pragma once
 
-// Stand-ins for the statistics page and the printouts: dialogs that answer
-// from a script and record what they showed, and small norn tables.
+// Small norn tables for the window tests (statistics, printouts, pedigree,
+// export): records built from names and monikers, linked as the register
+// reader leaves them.
 
 #include "core/data/NornData.h"
-#include "support/TestDialogs.h"
 #include "support/TextRecords.h"
 
-#include <deque>
-#include <optional>
-#include <QString>
-#include <QStringList>
+#include <cstdint>
 #include <string>
-#include <vector>
 
-namespace sippora::statstest {
+namespace sippora::norntables {
 
 // A norn of the test tables; parents by moniker, names filled in as the
 // linking passes would.
@@ -37,4 +33,4 @@ NornData SmallFamily();
 // the one before; the last generation's couple has no children.
 NornData CoupleLine(int generations);
 
-} // namespace sippora::statstest
+} // namespace sippora::norntables
