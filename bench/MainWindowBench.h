@@ -7,6 +7,7 @@
 // QApplication on the offscreen platform.
 
 #include "sample/GameFileBytes.h"
+#include "sample/PhotoAlbum.h"
 #include "sample/Population.h"
 #include "sample/SampleOptions.h"
 #include "support/FakeGameFiles.h"
@@ -23,11 +24,20 @@ namespace sippora::bench {
 
 inline constexpr const char* MainDirectory = "C:\\Creatures\\";
 
-// The game's key, the register and the album of a generated world.
-inline FakeGameFiles Installation(const sample::SampleOptions& options) {
-    const sample::Population population = sample::MakePopulation(options);
+// A fresh installation: the game's key, its palette and an empty register.
+inline FakeGameFiles FreshInstallation() {
     FakeGameFiles files;
     files.Registry["Main Directory"] = MainDirectory;
+    files.Registry["Palette Directory"] = "Palettes\\";
+    files.Files[std::string(MainDirectory) + "Palettes\\palette.dta"] = sample::PaletteBytes();
+    files.Files[std::string(MainDirectory) + "The Register"] = {};
+    return files;
+}
+
+// The register and the album of a generated world in a fresh installation.
+inline FakeGameFiles Installation(const sample::SampleOptions& options) {
+    const sample::Population population = sample::MakePopulation(options);
+    FakeGameFiles files = FreshInstallation();
     files.Files[std::string(MainDirectory) + "The Register"] = sample::RegisterBytes(population);
     files.Files[std::string(MainDirectory) + "Album"] = sample::AlbumBytes(population);
     return files;

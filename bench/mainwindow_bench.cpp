@@ -38,12 +38,7 @@ using bench::HugeWindow;
 using bench::Window;
 
 FakeGameFiles& Empty() {
-    static FakeGameFiles files = [] {
-        FakeGameFiles fresh;
-        fresh.Registry["Main Directory"] = bench::MainDirectory;
-        fresh.Files[std::string(bench::MainDirectory) + "The Register"] = {};
-        return fresh;
-    }();
+    static FakeGameFiles files = bench::FreshInstallation();
     return files;
 }
 
