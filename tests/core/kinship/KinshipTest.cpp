@@ -37,18 +37,9 @@ void PrintTo(const Relationships& found, std::ostream* os) {
 
 namespace {
 
+using testing::Linked;
 using testing::TextRecord;
-
-TextRecord norn(std::string name, std::string moniker, std::string mother = "",
-                std::string father = "") {
-    return testing::Unlinked(std::move(name), std::move(moniker), std::move(mother),
-                             std::move(father));
-}
-
-// Monikers are the names here; "egg" names no record.
-std::vector<TextRecord> linked(const std::vector<TextRecord>& table) {
-    return testing::Linked(table);
-}
+using testing::Unlinked;
 
 std::uint32_t at(const std::vector<TextRecord>& table, const std::string& name) {
     for (std::uint32_t i = 0; i < table.size(); ++i)
@@ -68,8 +59,8 @@ struct TextbookCase {
 
 std::vector<TextbookCase> textbookCases() {
     // Two unrelated founders Mum and Dad, and the mates below.
-    const std::vector<TextRecord> founders = {norn("Mum", "Mum", "egg", "egg"),
-                                              norn("Dad", "Dad", "egg", "egg")};
+    const std::vector<TextRecord> founders = {Unlinked("Mum", "Mum", "egg", "egg"),
+                                              Unlinked("Dad", "Dad", "egg", "egg")};
     auto with = [&](std::vector<TextRecord> more) {
         std::vector<TextRecord> table = founders;
         table.insert(table.end(), more.begin(), more.end());
@@ -77,29 +68,31 @@ std::vector<TextbookCase> textbookCases() {
     };
     return {
         {"ChildOfFullSiblings",
-         with({norn("Sis", "Sis", "Mum", "Dad"), norn("Bro", "Bro", "Mum", "Dad"),
-               norn("Kid", "Kid", "Sis", "Bro")}),
+         with({Unlinked("Sis", "Sis", "Mum", "Dad"), Unlinked("Bro", "Bro", "Mum", "Dad"),
+               Unlinked("Kid", "Kid", "Sis", "Bro")}),
          0.25},
         {"ChildOfHalfSiblings",
-         with({norn("Dad2", "Dad2", "egg"), norn("Sis", "Sis", "Mum", "Dad"),
-               norn("Bro", "Bro", "Mum", "Dad2"), norn("Kid", "Kid", "Sis", "Bro")}),
+         with({Unlinked("Dad2", "Dad2", "egg"), Unlinked("Sis", "Sis", "Mum", "Dad"),
+               Unlinked("Bro", "Bro", "Mum", "Dad2"), Unlinked("Kid", "Kid", "Sis", "Bro")}),
          0.125},
         {"ChildOfFirstCousins",
-         with({norn("Sis", "Sis", "Mum", "Dad"), norn("Bro", "Bro", "Mum", "Dad"),
-               norn("In1", "In1"), norn("In2", "In2"), norn("C1", "C1", "Sis", "In1"),
-               norn("C2", "C2", "In2", "Bro"), norn("Kid", "Kid", "C1", "C2")}),
+         with({Unlinked("Sis", "Sis", "Mum", "Dad"), Unlinked("Bro", "Bro", "Mum", "Dad"),
+               Unlinked("In1", "In1"), Unlinked("In2", "In2"), Unlinked("C1", "C1", "Sis", "In1"),
+               Unlinked("C2", "C2", "In2", "Bro"), Unlinked("Kid", "Kid", "C1", "C2")}),
          0.0625},
         {"ChildOfParentAndChild",
-         with({norn("Daughter", "Daughter", "Mum", "Dad"), norn("Kid", "Kid", "Daughter", "Dad")}),
+         with({Unlinked("Daughter", "Daughter", "Mum", "Dad"),
+               Unlinked("Kid", "Kid", "Daughter", "Dad")}),
          0.25},
-        {"ChildOfUnrelatedParents", with({norn("Kid", "Kid", "Mum", "Dad")}), 0.0},
+        {"ChildOfUnrelatedParents", with({Unlinked("Kid", "Kid", "Mum", "Dad")}), 0.0},
         {"OneParentUnknown",
-         with({norn("Sis", "Sis", "Mum", "Dad"), norn("Kid", "Kid", "Sis", "nobody")}), 0.0},
+         with({Unlinked("Sis", "Sis", "Mum", "Dad"), Unlinked("Kid", "Kid", "Sis", "nobody")}),
+         0.0},
         {"ChildOfFullSiblingsWhoseParentsAreFullSiblings",
          // f(Sis, Bro) = 1/4 (f(A, A) + 2 f(A, B) + f(B, B)) = 1/4 (1/2 + 1/2 + 1/2).
-         with({norn("A", "A", "Mum", "Dad"), norn("B", "B", "Mum", "Dad"),
-               norn("Sis", "Sis", "A", "B"), norn("Bro", "Bro", "A", "B"),
-               norn("Kid", "Kid", "Sis", "Bro")}),
+         with({Unlinked("A", "A", "Mum", "Dad"), Unlinked("B", "B", "Mum", "Dad"),
+               Unlinked("Sis", "Sis", "A", "B"), Unlinked("Bro", "Bro", "A", "B"),
+               Unlinked("Kid", "Kid", "Sis", "Bro")}),
          0.375},
     };
 }
@@ -107,7 +100,7 @@ std::vector<TextbookCase> textbookCases() {
 TEST(Inbreeding, TextbookValues) {
     for (const TextbookCase& c : textbookCases()) {
         SCOPED_TRACE(c.name);
-        const std::vector<TextRecord> table = linked(c.table);
+        const std::vector<TextRecord> table = Linked(c.table);
         const Kinship kinship(testing::RecordsOf(table));
         EXPECT_DOUBLE_EQ(kinship.inbreeding(static_cast<std::uint32_t>(table.size() - 1)),
                          c.inbreeding);
@@ -117,9 +110,9 @@ TEST(Inbreeding, TextbookValues) {
 
 TEST(Kinship, CoefficientOfRelationshipOfCloseKin) {
     const std::vector<TextRecord> table =
-        linked({norn("Mum", "Mum"), norn("Dad", "Dad"), norn("Dad2", "Dad2"),
-                norn("Sis", "Sis", "Mum", "Dad"), norn("Bro", "Bro", "Mum", "Dad"),
-                norn("Half", "Half", "Mum", "Dad2"), norn("Stranger", "Stranger")});
+        Linked({Unlinked("Mum", "Mum"), Unlinked("Dad", "Dad"), Unlinked("Dad2", "Dad2"),
+                Unlinked("Sis", "Sis", "Mum", "Dad"), Unlinked("Bro", "Bro", "Mum", "Dad"),
+                Unlinked("Half", "Half", "Mum", "Dad2"), Unlinked("Stranger", "Stranger")});
     const Kinship kinship(testing::RecordsOf(table));
     const auto r = [&](const char* a, const char* b) {
         return kinship.relationship(at(table, a), at(table, b));
@@ -135,8 +128,8 @@ TEST(Kinship, CoefficientOfRelationshipOfCloseKin) {
 // ---- Damaged registers --------------------------------------------------------
 
 TEST(Pedigree, ParentsAreTheLastRecordOfAMoniker) {
-    const std::vector<TextRecord> table = {norn("P", "p"), norn("Kid", "k", "p", "q"),
-                                           norn("Q", "p")};
+    const std::vector<TextRecord> table = {Unlinked("P", "p"), Unlinked("Kid", "k", "p", "q"),
+                                           Unlinked("Q", "p")};
     const Pedigree pedigree(testing::RecordsOf(table));
     EXPECT_EQ(pedigree.mother(1), 2u);
     EXPECT_EQ(pedigree.father(1), Pedigree::NoParent);
@@ -145,8 +138,8 @@ TEST(Pedigree, ParentsAreTheLastRecordOfAMoniker) {
 
 TEST(Pedigree, ACycleDropsTheLinkThatClosesIt) {
     // A's mother is B, B's mother is C, C's mother is A; D is its own father.
-    const std::vector<TextRecord> table = {norn("A", "a", "b"), norn("B", "b", "c"),
-                                           norn("C", "c", "a"), norn("D", "d", "a", "d")};
+    const std::vector<TextRecord> table = {Unlinked("A", "a", "b"), Unlinked("B", "b", "c"),
+                                           Unlinked("C", "c", "a"), Unlinked("D", "d", "a", "d")};
     const Pedigree pedigree(testing::RecordsOf(table));
     EXPECT_EQ(pedigree.droppedLinks(), 2u);
     EXPECT_EQ(pedigree.mother(0), 1u);
@@ -190,10 +183,10 @@ TEST(Relationships, FullAndHalfSiblingsAndSeveralAtOnce) {
     // Kid2 are half siblings (father Bro) whose mothers Sis and Half are
     // sisters by half: half siblings and half cousins at once.
     const std::vector<TextRecord> table =
-        linked({norn("Mum", "Mum"), norn("Dad", "Dad"), norn("Dad2", "Dad2"),
-                norn("Sis", "Sis", "Mum", "Dad"), norn("Bro", "Bro", "Mum", "Dad"),
-                norn("Half", "Half", "Mum", "Dad2"), norn("Kid1", "Kid1", "Sis", "Bro"),
-                norn("Kid2", "Kid2", "Half", "Bro"), norn("Stranger", "Stranger")});
+        Linked({Unlinked("Mum", "Mum"), Unlinked("Dad", "Dad"), Unlinked("Dad2", "Dad2"),
+                Unlinked("Sis", "Sis", "Mum", "Dad"), Unlinked("Bro", "Bro", "Mum", "Dad"),
+                Unlinked("Half", "Half", "Mum", "Dad2"), Unlinked("Kid1", "Kid1", "Sis", "Bro"),
+                Unlinked("Kid2", "Kid2", "Half", "Bro"), Unlinked("Stranger", "Stranger")});
     const Kinship kinship(testing::RecordsOf(table));
     const auto find = [&](const char* a, const char* b) {
         return FindRelationships(kinship.pedigree(), at(table, a), at(table, b), 10);
@@ -236,10 +229,10 @@ TEST(Relationships, FullAndHalfSiblingsAndSeveralAtOnce) {
 
 TEST(Relationships, TheLimitKeepsTheShortestAndSaysThereIsMore) {
     const std::vector<TextRecord> table =
-        linked({norn("Mum", "Mum"), norn("Dad", "Dad"), norn("Dad2", "Dad2"),
-                norn("Sis", "Sis", "Mum", "Dad"), norn("Bro", "Bro", "Mum", "Dad"),
-                norn("Half", "Half", "Mum", "Dad2"), norn("Kid1", "Kid1", "Sis", "Bro"),
-                norn("Kid2", "Kid2", "Half", "Bro")});
+        Linked({Unlinked("Mum", "Mum"), Unlinked("Dad", "Dad"), Unlinked("Dad2", "Dad2"),
+                Unlinked("Sis", "Sis", "Mum", "Dad"), Unlinked("Bro", "Bro", "Mum", "Dad"),
+                Unlinked("Half", "Half", "Mum", "Dad2"), Unlinked("Kid1", "Kid1", "Sis", "Bro"),
+                Unlinked("Kid2", "Kid2", "Half", "Bro")});
     const Pedigree pedigree(testing::RecordsOf(table));
     const Relationships all = FindRelationships(pedigree, 6, 7, 100);
     ASSERT_GT(all.Ways.size(), 1u);
@@ -282,7 +275,7 @@ std::vector<TextRecord> generatedTable(std::mt19937& random, int size) {
         table[static_cast<std::size_t>(i)].MotherMoniker = parentMoniker(i);
         table[static_cast<std::size_t>(i)].FatherMoniker = parentMoniker(i);
     }
-    return linked(table);
+    return Linked(table);
 }
 
 TEST(Kinship, EqualsTheSumOverLinesOfDescentOnGeneratedTables) {
@@ -368,7 +361,7 @@ std::vector<TextRecord> generationsTable(std::mt19937& random, int generations, 
             table.push_back(r);
         }
     }
-    return linked(table);
+    return Linked(table);
 }
 
 // Worlds wide enough that the couples of one depth are walked on several
@@ -422,7 +415,8 @@ TEST(MateSuggestion, EqualsItsDefinitionOnGeneratedTables) {
         const Kinship kinship(testing::RecordsOf(table));
         reference::Kinships expected(table);
         for (std::uint32_t a = 0; a < table.size(); ++a) {
-            const std::vector<MateCandidate> mates = SuggestMates(kinship, testing::TableOf(table), a);
+            const std::vector<MateCandidate> mates =
+                SuggestMates(kinship, testing::TableOf(table), a);
             const std::vector<MateCandidate> wanted =
                 reference::SuggestMates(expected, table, int(a));
             ASSERT_EQ(mates.size(), wanted.size());
@@ -435,17 +429,19 @@ TEST(MateSuggestion, EqualsItsDefinitionOnGeneratedTables) {
 }
 
 TEST(MateSuggestion, OffersTheLivingOfTheOtherSexLeastRelatedFirst) {
-    const std::vector<TextRecord> table =
-        linked({norn("Mum", "Mum"), norn("Dad", "Dad"), norn("Sis", "Sis", "Mum", "Dad"),
-                norn("Bro", "Bro", "Mum", "Dad"), norn("Other", "Other"), norn("Other2", "Other2"),
-                norn("Gone +", "Gone"), norn("Young", "Young", "Sis", "Other"),
-                norn("Young2", "Young2", "Mum", "Bro"), norn("Niece", "Niece", "Other2", "Bro")});
+    const std::vector<TextRecord> table = Linked(
+        {Unlinked("Mum", "Mum"), Unlinked("Dad", "Dad"), Unlinked("Sis", "Sis", "Mum", "Dad"),
+         Unlinked("Bro", "Bro", "Mum", "Dad"), Unlinked("Other", "Other"),
+         Unlinked("Other2", "Other2"), Unlinked("Gone +", "Gone"),
+         Unlinked("Young", "Young", "Sis", "Other"), Unlinked("Young2", "Young2", "Mum", "Bro"),
+         Unlinked("Niece", "Niece", "Other2", "Bro")});
     const Kinship kinship(testing::RecordsOf(table));
     // Sis is a mother: the fathers and the young, not the mothers Mum and
     // Other2, not the dead.
     std::vector<std::string> names;
     std::vector<double> inbreeding;
-    for (const MateCandidate& mate : SuggestMates(kinship, testing::TableOf(table), at(table, "Sis"))) {
+    for (const MateCandidate& mate :
+         SuggestMates(kinship, testing::TableOf(table), at(table, "Sis"))) {
         names.push_back(table[mate.Norn].Name);
         inbreeding.push_back(mate.ChildInbreeding);
     }

@@ -14,17 +14,9 @@
 namespace sippora {
 namespace {
 
+using testing::Linked;
 using testing::TextRecord;
-
-TextRecord norn(std::string name, std::string moniker, std::string mother = "",
-                std::string father = "") {
-    return testing::Unlinked(std::move(name), std::move(moniker), std::move(mother),
-                             std::move(father));
-}
-
-std::vector<TextRecord> linked(const std::vector<TextRecord>& table) {
-    return testing::Linked(table);
-}
+using testing::Unlinked;
 
 NornStatistics ComputeStatistics(const std::vector<TextRecord>& table, std::int32_t max,
                                  const std::vector<double>& inbreeding = {}) {
@@ -41,10 +33,11 @@ std::int32_t maxGeneration(const std::vector<TextRecord>& table) {
 // Founders Mum, Dad and Stranger; their children Sis and Bro; Sis's children
 // by her brother (F 25 %) and by Stranger (F 0).
 std::vector<TextRecord> inbredFamily() {
-    return linked({norn("Mum", "Mum", "egg", "egg"), norn("Dad", "Dad", "egg", "egg"),
-                   norn("Stranger", "Stranger", "egg", "egg"), norn("Sis", "Sis", "Mum", "Dad"),
-                   norn("Bro", "Bro", "Mum", "Dad"), norn("Kid", "Kid", "Sis", "Bro"),
-                   norn("Kid2", "Kid2", "Sis", "Stranger")});
+    return Linked({Unlinked("Mum", "Mum", "egg", "egg"), Unlinked("Dad", "Dad", "egg", "egg"),
+                   Unlinked("Stranger", "Stranger", "egg", "egg"),
+                   Unlinked("Sis", "Sis", "Mum", "Dad"), Unlinked("Bro", "Bro", "Mum", "Dad"),
+                   Unlinked("Kid", "Kid", "Sis", "Bro"),
+                   Unlinked("Kid2", "Kid2", "Sis", "Stranger")});
 }
 
 TEST(MeanInbreeding, IsTheMeanOfTheGenerationsNorns) {
@@ -85,7 +78,7 @@ std::vector<TextRecord> generatedTable(std::mt19937& random, int size) {
                                   : table[static_cast<std::size_t>(pick(i))].Moniker;
         }
     }
-    return linked(table);
+    return Linked(table);
 }
 
 TEST(MeanInbreeding, EqualsTheMeanOfTheLinesOfDescentOnGeneratedTables) {
