@@ -57,7 +57,10 @@ std::uint64_t Hash(const Key& key, std::string_view text) {
     const auto littleEndian = [](const char* bytes, std::size_t count) {
         std::uint64_t word = 0;
         if constexpr (std::endian::native == std::endian::little) {
-            std::memcpy(&word, bytes, count);
+            // An empty view may carry a null pointer, which memcpy may not
+            // take even for no bytes.
+            if (count != 0)
+                std::memcpy(&word, bytes, count);
         } else {
             for (std::size_t i = 0; i < count; ++i)
                 word |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
