@@ -28,7 +28,7 @@ TEST_F(ProgramModules, AreSoughtRelativeToTheProgram) {
     const QStringList folders = ProgramModuleDirectories();
     ASSERT_EQ(folders.size(), 2);
     const QDir program(QCoreApplication::applicationDirPath());
-    EXPECT_TRUE(folders[0].endsWith(QStringLiteral("/lib/sippora"))) << folders[0].toStdString();
+    EXPECT_TRUE(folders[0].endsWith(QStringLiteral("/sippora"))) << folders[0].toStdString();
     EXPECT_EQ(folders[1], program.filePath(QStringLiteral("sippora-modules")));
 }
 

@@ -181,11 +181,12 @@ void StatisticsChartTest::anotherStatisticReplacesAllPoints() {
 
 void StatisticsChartTest::noSelectionLeavesTheChartAlone() {
     PageUnderTest t(SmallFamily());
-    // Before the page is shown nothing is selected, and nothing is drawn.
+    // Before the page is shown nothing is selected, and nothing is drawn:
+    // the chart is not even made.
     QCOMPARE(t.page.Combo->currentIndex(), -1);
     QCOMPARE(t.page.Combo->currentText(), QString());
     t.page.ComboChange();
-    QVERIFY(t.shown().Bars.empty());
+    QVERIFY(t.page.Chart == nullptr);
 
     // Typed text that names no entry selects none either: the chart keeps
     // what it showed, though a drawing now would count another generation.
@@ -222,7 +223,7 @@ void StatisticsChartTest::languageSwitchRedrawsKeepingTheSelection() {
     fresh.page.ComboChange();
     QCOMPARE(fresh.page.Combo->currentIndex(), -1);
     QCOMPARE(fresh.page.Combo->currentText(), QString());
-    QVERIFY(fresh.shown().Bars.empty());
+    QVERIFY(fresh.page.Chart == nullptr);
 }
 
 // A line of couples of full siblings: F is 0, 0, 25 % and 37.5 % in the
