@@ -7,10 +7,10 @@
 #include "ui/statistics/StatisticChartModule.h"
 
 #include <memory>
+#include <QWidget>
 
 class QBarCategoryAxis;
 class QValueAxis;
-class QWidget;
 
 namespace sippora {
 
