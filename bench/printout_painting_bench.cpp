@@ -8,8 +8,8 @@
 #include "core/statistics/StatisticsListing.h"
 #include "LargestRegisterTable.h"
 #include "ui/printing/PrintoutPainter.h"
-#include "ui/statistics/QtStatisticsChart.h"
 #include "ui/statistics/StatisticDrawing.h"
+#include "ui/support/ChartContents.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -103,10 +103,11 @@ BENCHMARK(BM_PaintStatistics)->Unit(benchmark::kMillisecond);
 void BM_DrawGenerationChart(benchmark::State& state) {
     const auto& table = bench::LinkedLargestTable();
     const std::int32_t highest = bench::HighestGeneration(table);
-    QtStatisticsChart chart;
-    chart.resize(400, 320);
+    // The chart as the statistics page has it made, by the chart module.
+    norntables::ModuleChart chart;
+    chart.widget()->resize(400, 320);
     for (auto _ : state) {
-        chart.draw(
+        chart.view->draw(
             *DrawStatistic(0, ComputeStatistics(table, highest), table.NornCount(), highest, true));
     }
     state.counters["points"] = highest;

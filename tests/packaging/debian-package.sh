@@ -3,6 +3,7 @@
 # depends on the Qt libraries the program links.
 set -euo pipefail
 build=$1
+libdir=$2
 here=$(dirname "$0")
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT

@@ -1,6 +1,9 @@
-# The files a Linux installation holds, relative to its prefix.
+# The files a Linux installation holds, relative to its prefix; $libdir is
+# the build's CMAKE_INSTALL_LIBDIR, where the program's modules go.
 expected_files=(
   bin/sippora
+  "$libdir/sippora/libsippora_sound.so"
+  "$libdir/sippora/libsippora_statistics_chart.so"
   share/sippora/help/index.html
   share/sippora/help/de.html
   share/sippora/help/en.html

@@ -4,6 +4,7 @@
 # accepted by their validators.
 set -euo pipefail
 build=$1
+libdir=$2
 here=$(dirname "$0")
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT

@@ -372,15 +372,14 @@ void LanguageTest::noSelectionStaysNone() {
     TNornForm& form = f.form();
     MainWindowControls ui(form);
     QComboBox* combo = ui.StatistikPage->Combo;
-    const QStringList before = ChartLabels(form);
     QCOMPARE(combo->currentIndex(), -1);
 
     SwitchTo(form, false);
     QCOMPARE(combo->currentIndex(), -1);
     QCOMPARE(combo->currentText(), QString());
     QCOMPARE(combo->itemText(1), QStringLiteral("Marital Status"));
-    // Nothing was drawn.
-    QCOMPARE(ChartLabels(form), before);
+    // Nothing was drawn: the chart is not even made.
+    QVERIFY(ui.StatistikPage->Chart == nullptr);
 
     // Entering the page later draws the first statistic in English.
     ui.Statistik1->trigger();

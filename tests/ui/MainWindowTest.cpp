@@ -88,7 +88,7 @@ void MainWindowTest::splashTestsTheGameAndStartsTheSound() {
     QVERIFY(splash->FormCreate());
     // The sound starts once the main window is up.
     QVERIFY(sound.playedAsync.empty());
-    splash->StartSound();
+    splash->StartSound(true);
     // The sound directory "Sounds\" is relative to the main directory.
     QCOMPARE(sound.playedAsync, std::vector<std::string>{"C:\\Creatures\\Sounds\\MU08.wav"});
     QVERIFY(dialogs.shown().empty());

@@ -3,7 +3,6 @@
 
 #include "support/TestDialogs.h"
 #include "ui/printing/LayoutPrinter.h"
-#include "ui/statistics/QtStatisticsChart.h"
 #include "ui/statistics/StatisticDrawing.h"
 #include "ui/statistics/StatisticsPage.h"
 #include "ui/support/ChartContents.h"
@@ -12,6 +11,7 @@
 #include "ui/support/StatisticsPageFixture.h"
 
 #include <QBarCategoryAxis>
+#include <QChartView>
 #include <QComboBox>
 #include <QFile>
 #include <QGraphicsSimpleTextItem>
@@ -181,11 +181,12 @@ void StatisticsChartTest::anotherStatisticReplacesAllPoints() {
 
 void StatisticsChartTest::noSelectionLeavesTheChartAlone() {
     PageUnderTest t(SmallFamily());
-    // Before the page is shown nothing is selected, and nothing is drawn.
+    // Before the page is shown nothing is selected, and nothing is drawn:
+    // the chart is not even made.
     QCOMPARE(t.page.Combo->currentIndex(), -1);
     QCOMPARE(t.page.Combo->currentText(), QString());
     t.page.ComboChange();
-    QVERIFY(t.shown().Bars.empty());
+    QVERIFY(t.page.Chart == nullptr);
 
     // Typed text that names no entry selects none either: the chart keeps
     // what it showed, though a drawing now would count another generation.
@@ -222,7 +223,7 @@ void StatisticsChartTest::languageSwitchRedrawsKeepingTheSelection() {
     fresh.page.ComboChange();
     QCOMPARE(fresh.page.Combo->currentIndex(), -1);
     QCOMPARE(fresh.page.Combo->currentText(), QString());
-    QVERIFY(fresh.shown().Bars.empty());
+    QVERIFY(fresh.page.Chart == nullptr);
 }
 
 // A line of couples of full siblings: F is 0, 0, 25 % and 37.5 % in the
@@ -273,32 +274,32 @@ void StatisticsChartTest::meanInbreedingIsDrawnListedAndPrinted() {
 }
 
 void StatisticsChartTest::qtChartShowsFractionalPercentages() {
-    QtStatisticsChart chart;
-    chart.draw(PerGeneration({0.0, 3.03}, "F", Purple));
-    QCOMPARE(ChartContents(&chart).Bars[1].Value, 3.03);
-    const QValueAxis* axis = ValueAxisOf(&chart);
+    ModuleChart chart;
+    chart.view->draw(PerGeneration({0.0, 3.03}, "F", Purple));
+    QCOMPARE(ChartContents(chart.widget()).Bars[1].Value, 3.03);
+    const QValueAxis* axis = ValueAxisOf(chart.widget());
     QCOMPARE(axis->tickInterval(), 0.5);
     QCOMPARE(axis->max(), 3.5);
     QCOMPARE(axis->labelFormat(), QStringLiteral("%.1f"));
 
     // Counts keep whole ticks.
-    chart.draw(PerGeneration({3, 4}, "Norns", Green));
+    chart.view->draw(PerGeneration({3, 4}, "Norns", Green));
     QCOMPARE(axis->labelFormat(), QStringLiteral("%d"));
     QCOMPARE(axis->tickInterval(), 1.0);
 }
 
 void StatisticsChartTest::qtChartShowsTheLastDataOnly() {
-    QtStatisticsChart chart;
+    ModuleChart chart;
     const StatisticChart six = PerGeneration({3, 7, 0, 12, 1, 2}, "Norns", Green);
-    chart.draw(six);
-    QCOMPARE(ChartContents(&chart), six);
+    chart.view->draw(six);
+    QCOMPARE(ChartContents(chart.widget()), six);
 
     const StatisticChart four = Categories({1, 2, 4, 8}, {"f1P", "f-m", "m1P", "m-m"});
-    chart.draw(four);
-    QCOMPARE(ChartContents(&chart), four);
+    chart.view->draw(four);
+    QCOMPARE(ChartContents(chart.widget()), four);
 
     // Whole-number ticks from 0 that reach the highest bar.
-    const QValueAxis* axis = ValueAxisOf(&chart);
+    const QValueAxis* axis = ValueAxisOf(chart.widget());
     QCOMPARE(axis->min(), 0.0);
     QVERIFY(axis->max() >= 8.0);
     QCOMPARE(axis->tickInterval(), std::round(axis->tickInterval()));
@@ -309,13 +310,13 @@ void StatisticsChartTest::qtChartShowsTheLastDataOnly() {
 // Labels, heights, legend and colour arrive as given; equal labels stay
 // apart as bars of their own instead of merging into one category.
 void StatisticsChartTest::qtChartShowsTheValueItIsGiven() {
-    QtStatisticsChart chart;
+    ModuleChart chart;
     const StatisticChart given{{{"Single", 5}, {"1Partner", 3}, {"Single", 2}, {"Single", 0.5}},
                                QStringLiteral("Ledig"),
                                QColor(0x40, 0x80, 0xC0)};
-    chart.draw(given);
-    QCOMPARE(ChartContents(&chart), given);
-    QCOMPARE(CategoryAxisOf(&chart)->count(), 4);
+    chart.view->draw(given);
+    QCOMPARE(ChartContents(chart.widget()), given);
+    QCOMPARE(CategoryAxisOf(chart.widget())->count(), 4);
 }
 
 void StatisticsChartTest::pageControlsHaveTheirNamesAndEntries() {
@@ -325,7 +326,11 @@ void StatisticsChartTest::pageControlsHaveTheirNamesAndEntries() {
     LayoutPrinter printer(printers, dialogs);
     StatisticsPage page({data, [] { return true; }, dialogs, printer});
 
-    QVERIFY(qobject_cast<QtStatisticsChart*>(page.findChild<QWidget*>("Chart")));
+    // The chart comes from the chart module when the page first draws.
+    QVERIFY(page.Chart == nullptr);
+    page.EnterPage();
+    QVERIFY(qobject_cast<QChartView*>(page.findChild<QWidget*>("Chart")));
+    QCOMPARE(page.findChild<QWidget*>("Chart"), page.Chart);
     QCOMPARE(page.findChild<QComboBox*>("Combo"), page.Combo);
     QCOMPARE(page.Speichern->objectName(), QStringLiteral("Speichern"));
     QCOMPARE(page.Drucken->objectName(), QStringLiteral("Drucken"));
@@ -352,13 +357,14 @@ QTEST_MAIN(StatisticsChartTest)
 // Twenty bars leave no room for labels side by side: the chart shows each one
 // whole, turned upright under its bar; a few labels stay on the axis.
 void StatisticsChartTest::qtChartStandsManyLabelsUpright() {
-    QtStatisticsChart chart;
-    chart.resize(400, 320);
+    ModuleChart chart;
+    chart.widget()->resize(400, 320);
     // The texts drawn by the chart itself, those turned upright marked by a
     // leading "^".
     const auto uprightTexts = [&chart] {
         QStringList texts;
-        for (QGraphicsItem* item : chart.chart()->childItems()) {
+        for (QGraphicsItem* item :
+             qobject_cast<QChartView*>(chart.widget())->chart()->childItems()) {
             if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item)) {
                 texts << (text->rotation() == -90.0 ? QStringLiteral("^") : QString()) +
                              text->text();
@@ -367,14 +373,14 @@ void StatisticsChartTest::qtChartStandsManyLabelsUpright() {
         return texts;
     };
 
-    chart.draw(PerGeneration(QList<double>(20, 1.0), "Norns", Green));
+    chart.view->draw(PerGeneration(QList<double>(20, 1.0), "Norns", Green));
     const QStringList texts = uprightTexts();
     QCOMPARE(texts.size(), 20);
     QCOMPARE(texts.front(), QStringLiteral("^1.gen"));
     QCOMPARE(texts.back(), QStringLiteral("^20.gen"));
-    QCOMPARE(CategoryAxisOf(&chart)->labelsColor().alpha(), 0);
+    QCOMPARE(CategoryAxisOf(chart.widget())->labelsColor().alpha(), 0);
 
-    chart.draw(Categories({51, 52, 53}, {"Mütter", "Väter", "Singles"}));
+    chart.view->draw(Categories({51, 52, 53}, {"Mütter", "Väter", "Singles"}));
     QVERIFY(uprightTexts().isEmpty());
-    QCOMPARE(CategoryAxisOf(&chart)->labelsColor().alpha(), 255);
+    QCOMPARE(CategoryAxisOf(chart.widget())->labelsColor().alpha(), 255);
 }

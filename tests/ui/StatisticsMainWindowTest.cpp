@@ -56,14 +56,17 @@ void StatisticsMainWindowTest::pageSitsOnTheStatisticsTab() {
     MainWindowFixture t(Lineage);
     TNornForm& form = t.form();
     MainWindowControls ui(form);
+    QCOMPARE(ui.StatistikPage->Combo->currentIndex(), -1);
+    QCOMPARE(ui.StatistikPage->Combo->currentText(), QString());
+    // The chart (and its module) only once the page draws.
+    QVERIFY(ui.Statistik->findChild<QWidget*>("Chart") == nullptr);
+    ui.Statistik1->trigger();
     for (const char* name : {"Chart", "Combo", "Speichern", "Drucken"}) {
         QWidget* control = ui.Statistik->findChild<QWidget*>(name);
         QVERIFY2(control != nullptr, name);
         QVERIFY2(control->isVisibleTo(ui.Statistik), name);
     }
     QCOMPARE(ui.StatistikPage->Speichern->text(), QStringLiteral("&Speichern"));
-    QCOMPARE(ui.StatistikPage->Combo->currentIndex(), -1);
-    QCOMPARE(ui.StatistikPage->Combo->currentText(), QString());
     // The page fits its tab.
     QVERIFY(ui.StatistikPage->Drucken->geometry().right() <= ui.Statistik->width());
 }

@@ -220,7 +220,8 @@ void StatisticsOutputTest::asksBeforePrinting() {
     QCOMPARE(t.printers.handedOut, answer ? 1 : 0);
     QCOMPARE(QFile::exists(pdf), answer);
     QVERIFY(t.dialogs.texts("error").isEmpty());
-    QVERIFY(t.shown().Bars.empty());
+    // Printing draws nothing (the chart is not even made).
+    QVERIFY(t.page.Chart == nullptr);
 }
 
 void StatisticsOutputTest::reportsAMissingOrRefusingPrinter() {

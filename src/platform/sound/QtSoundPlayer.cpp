@@ -1,14 +1,10 @@
 #include "platform/sound/QtSoundPlayer.h"
 
+#include "platform/modules/ProgramModules.h"
+#include "platform/sound/SoundOutput.h"
 #include "platform/sound/WavPlayingTime.h"
 
 #include <QApplication>
-#include <QAudioDevice>
-#include <QEventLoop>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QTimer>
-#include <QUrl>
 #include <utility>
 
 namespace sippora {
@@ -18,10 +14,6 @@ namespace {
 // file and starting the device.
 constexpr std::chrono::milliseconds StartAllowance{750};
 
-bool hasAudioOutput() {
-    return !QMediaDevices::defaultAudioOutput().isNull();
-}
-
 } // namespace
 
 QtSoundPlayer::QtSoundPlayer(HostPathMapper paths, std::function<void()> alert)
@@ -30,25 +22,34 @@ QtSoundPlayer::QtSoundPlayer(HostPathMapper paths, std::function<void()> alert)
 
 QtSoundPlayer::~QtSoundPlayer() = default;
 
+SoundOutput* QtSoundPlayer::output() {
+    if (output_ == nullptr && !outputFailed_) {
+        QString error;
+        SoundModule* module =
+            LoadProgramModule<SoundModule>(QStringLiteral("sippora_sound"), error);
+        if (module == nullptr) {
+            outputFailed_ = true;
+            throw SoundUnavailable(error.toStdString());
+        }
+        output_ = module->openOutput();
+    }
+    return output_.get();
+}
+
 void QtSoundPlayer::PlayAsync(const std::string& windowsPath) {
-    playing_.reset();
+    if (output_ != nullptr) {
+        output_->stop();
+    }
     const QString path = paths_.toQtPath(windowsPath);
     if (!wavPlayingTime(path)) {
         alert_();
         return;
     }
-    if (!hasAudioOutput()) {
+    SoundOutput* device = output();
+    if (device == nullptr || !device->hasAudioOutput()) {
         return;
     }
-    playing_ = std::make_unique<QSoundEffect>();
-    QSoundEffect* effect = playing_.get();
-    QObject::connect(effect, &QSoundEffect::statusChanged, effect, [this, effect] {
-        if (effect->status() == QSoundEffect::Error) {
-            alert_();
-        }
-    });
-    effect->setSource(QUrl::fromLocalFile(path));
-    effect->play();
+    device->playAsync(path, [this] { alert_(); });
 }
 
 void QtSoundPlayer::PlaySync(const std::string& windowsPath) {
@@ -58,36 +59,11 @@ void QtSoundPlayer::PlaySync(const std::string& windowsPath) {
         alert_();
         return;
     }
-    if (!hasAudioOutput()) {
+    SoundOutput* device = output();
+    if (device == nullptr || !device->hasAudioOutput()) {
         return;
     }
-    QSoundEffect effect;
-    QEventLoop loop;
-    bool failed = false;
-    QObject::connect(&effect, &QSoundEffect::statusChanged, &loop, [&] {
-        if (effect.status() == QSoundEffect::Error) {
-            failed = true;
-            loop.quit();
-        }
-    });
-    QObject::connect(&effect, &QSoundEffect::playingChanged, &loop, [&] {
-        if (!effect.isPlaying()) {
-            loop.quit();
-        }
-    });
-    QTimer bound;
-    bound.setSingleShot(true);
-    QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
-    bound.start(*playingTime + StartAllowance);
-    effect.setSource(QUrl::fromLocalFile(path));
-    effect.play();
-    // The user cannot act while the sound plays, as with the blocking
-    // Windows call; painting and timers go on.
-    if (!failed && effect.isPlaying()) {
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    effect.stop();
-    if (failed) {
+    if (!device->playSync(path, *playingTime + StartAllowance)) {
         alert_();
     }
 }

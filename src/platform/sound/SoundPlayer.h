@@ -1,13 +1,16 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 namespace sippora {
 
 // Plays the game's WAV files as the Windows sound call does: a file that is
 // missing or cannot be played gives the desktop's alert sound instead, and no
-// call ever reports an error. Windows take it at construction; tests hand in
-// a fake.
+// call reports that. Only a sound system that cannot start at all is
+// reported, once: the first call that needed it throws SoundUnavailable, and
+// later calls play nothing. Windows take it at construction; tests hand in a
+// fake.
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
@@ -22,6 +25,13 @@ public:
 
     // The desktop's default alert sound.
     virtual void AlertSound() = 0;
+};
+
+// The sound system could not be started (the player's sound module could not
+// be loaded); what() says why.
+class SoundUnavailable : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 } // namespace sippora

@@ -71,9 +71,13 @@ bool TSplashScreen::FormCreate() {
     return GameFoundAsAtStart(files_, dialogs_, this, true);
 }
 
-void TSplashScreen::StartSound() {
-    sound_.PlayAsync(SoundDirectory(files_, files_.ReadGameDirectory("Main Directory")) +
-                     "MU08.wav");
+void TSplashScreen::StartSound(bool isGerman) {
+    try {
+        sound_.PlayAsync(SoundDirectory(files_, files_.ReadGameDirectory("Main Directory")) +
+                         "MU08.wav");
+    } catch (const SoundUnavailable&) {
+        dialogs_.ShowMessage(this, Pick(Texts::SoundError, isGerman));
+    }
 }
 
 void TSplashScreen::Timer1Timer() {

@@ -32,9 +32,10 @@ public:
     // program must end.
     bool FormCreate();
     // Starts the start sound; the start sequence calls it once the main
-    // window is up, so that starting the sound system does not hold up the
-    // window's first painting.
-    void StartSound();
+    // window's family page has been painted, so that starting the sound
+    // system (and loading its module) does not hold up that first painting.
+    // A sound system that cannot start is reported in the language given.
+    void StartSound(bool isGerman);
 
     QLabel* Image1 = nullptr;
     QFrame* Bevel1 = nullptr;

@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <memory>
 #include <QApplication>
-#include <QTimer>
 
 namespace sippora {
 namespace {
@@ -43,6 +42,14 @@ int RunStartSequence(const StartServices& services, const ProgramOptions& option
         return ExitStartFailed;
     }
 
+    // The start sound once the family page has been painted. Installed
+    // before the benchmarks' watcher below, whose filter Qt therefore asks
+    // first: a measured start ends at that painting, before the sound starts,
+    // as the player sees the page before the sound system has started.
+    const bool german = options.German.value_or(true);
+    const WhenPainted startSound(form.findChild<QWidget*>("NornSheet"),
+                                 [start = splash.get(), german] { start->StartSound(german); });
+
     // For the benchmarks only: once the family page has been painted for
     // the first time, --quit-when-shown ends the program right there, so
     // the time from the process's start to its end is the time until the
@@ -64,7 +71,6 @@ int RunStartSequence(const StartServices& services, const ProgramOptions& option
     if (options.German == false) {
         form.SwitchLanguage(false);
     }
-    QTimer::singleShot(0, splash.get(), [start = splash.get()] { start->StartSound(); });
     // The splash stays over the main window until its timer ends it, also
     // where no window manager keeps it on top.
     if (splash->isVisible()) {

@@ -122,6 +122,9 @@ inline constexpr UiText ChartMaleOne{"m1P", "m1P"};
 inline constexpr UiText ChartMaleMore{"m-m", "m-m"};
 inline constexpr UiText ChartInbreeding{"Inzucht F im Mittel (%)", "Mean inbreeding F (%)"};
 // Accessible names of the statistics page's controls without a caption.
+// The chart module could not be loaded; %1 says why.
+inline constexpr UiText ChartUnavailable{"Das Diagramm kann nicht gezeigt werden: %1",
+                                         "The chart cannot be shown: %1"};
 inline constexpr UiText StatisticsChartName{"Statistik-Diagramm", "Statistics chart"};
 inline constexpr UiText StatisticsChoice{"Statistik wählen", "Choose statistic"};
 
@@ -210,7 +213,8 @@ inline constexpr UiText Vorwaerts1{"V&orwärts", "&Forward"};
 
 // Live refresh.
 inline constexpr UiText LiveRefresh1{"Automatisch a&ktualisieren", "&Live refresh"};
-inline constexpr UiText RegisterReadAgain{"Register um %1 neu gelesen", "Register read again at %1"};
+inline constexpr UiText RegisterReadAgain{"Register um %1 neu gelesen",
+                                          "Register read again at %1"};
 inline constexpr UiText RegisterNotReadAgain{"Register um %1 nicht lesbar",
                                              "Register could not be read at %1"};
 
@@ -245,7 +249,6 @@ inline constexpr UiText WrittenNotConfirmed{
     "The file was written, but the system doesn't confirm that it is on the disk!"};
 inline constexpr UiText WriteFailed{"Fehler beim Schreiben der Datei!", "Error on writing file!"};
 
-
 // Kinship: the relationship window, the family page's inbreeding, the mate
 // suggestion, the tree's repeated ancestors and the eighth statistic.
 inline constexpr UiText Verwandtschaft1{"&Verwandtschaft…", "&Relationship…"};
@@ -259,8 +262,7 @@ inline constexpr UiText RelationshipNoneChosen{"Bitte einen zweiten Norn wählen
                                                "Please choose a second norn."};
 // %1 the second norn, %2 the relationship words, %3 the current norn.
 inline constexpr UiText RelationshipIs{"%1 ist %2 von %3.", "%1 is %3's %2."};
-inline constexpr UiText NotRelated{"%1 und %2 sind nicht verwandt.",
-                                   "%1 and %2 are not related."};
+inline constexpr UiText NotRelated{"%1 und %2 sind nicht verwandt.", "%1 and %2 are not related."};
 inline constexpr UiText SameNorn{"Beide sind derselbe Norn.", "Both are the same norn."};
 inline constexpr UiText RelationshipCoefficient{"Verwandtschaftskoeffizient: %1",
                                                 "Coefficient of relationship: %1"};
@@ -287,24 +289,22 @@ inline constexpr UiText TreeFirstOccurrence{"&Zum ersten Vorkommen", "&Go to fir
 struct KinWords {
     UiText Female, Male, Neutral;
 };
-inline constexpr KinWords KinParent{{"Mutter", "mother"}, {"Vater", "father"},
-                                    {"Elternteil", "parent"}};
-inline constexpr KinWords KinGrandparent{{"Großmutter", "grandmother"},
-                                         {"Großvater", "grandfather"},
-                                         {"Großelternteil", "grandparent"}};
+inline constexpr KinWords KinParent{
+    {"Mutter", "mother"}, {"Vater", "father"}, {"Elternteil", "parent"}};
+inline constexpr KinWords KinGrandparent{
+    {"Großmutter", "grandmother"}, {"Großvater", "grandfather"}, {"Großelternteil", "grandparent"}};
 inline constexpr KinWords KinChild{{"Tochter", "daughter"}, {"Sohn", "son"}, {"Kind", "child"}};
-inline constexpr KinWords KinGrandchild{{"Enkelin", "granddaughter"},
-                                        {"Enkel", "grandson"},
-                                        {"Enkelkind", "grandchild"}};
-inline constexpr KinWords KinSibling{{"Schwester", "sister"}, {"Bruder", "brother"},
-                                     {"Geschwister", "sibling"}};
-inline constexpr KinWords KinAuntUncle{{"Tante", "aunt"}, {"Onkel", "uncle"},
-                                       {"Tante/Onkel", "aunt/uncle"}};
+inline constexpr KinWords KinGrandchild{
+    {"Enkelin", "granddaughter"}, {"Enkel", "grandson"}, {"Enkelkind", "grandchild"}};
+inline constexpr KinWords KinSibling{
+    {"Schwester", "sister"}, {"Bruder", "brother"}, {"Geschwister", "sibling"}};
+inline constexpr KinWords KinAuntUncle{
+    {"Tante", "aunt"}, {"Onkel", "uncle"}, {"Tante/Onkel", "aunt/uncle"}};
 inline constexpr KinWords KinGreatAuntUncle{{"Großtante", "great-aunt"},
                                             {"Großonkel", "great-uncle"},
                                             {"Großtante/-onkel", "great-aunt/-uncle"}};
-inline constexpr KinWords KinNieceNephew{{"Nichte", "niece"}, {"Neffe", "nephew"},
-                                         {"Nichte/Neffe", "niece/nephew"}};
+inline constexpr KinWords KinNieceNephew{
+    {"Nichte", "niece"}, {"Neffe", "nephew"}, {"Nichte/Neffe", "niece/nephew"}};
 inline constexpr KinWords KinGrandNieceNephew{{"Großnichte", "grandniece"},
                                               {"Großneffe", "grandnephew"},
                                               {"Großnichte/-neffe", "grandniece/-nephew"}};
@@ -313,8 +313,8 @@ inline constexpr KinWords KinCousin{{"Cousine %1 Grades", "%1 cousin"},
                                     {"Cousin %1 Grades", "%1 cousin"},
                                     {"Cousin(e) %1 Grades", "%1 cousin"}};
 inline constexpr UiText KinOrdinals[10] = {
-    {"1.", "first"},  {"2.", "second"},  {"3.", "third"}, {"4.", "fourth"}, {"5.", "fifth"},
-    {"6.", "sixth"},  {"7.", "seventh"}, {"8.", "eighth"}, {"9.", "ninth"},  {"10.", "tenth"}};
+    {"1.", "first"}, {"2.", "second"},  {"3.", "third"},  {"4.", "fourth"}, {"5.", "fifth"},
+    {"6.", "sixth"}, {"7.", "seventh"}, {"8.", "eighth"}, {"9.", "ninth"},  {"10.", "tenth"}};
 // Beyond the tenth: %1 the number (English adds st, nd, rd or th).
 inline constexpr UiText KinOrdinalNumber{"%1.", "%1"};
 inline constexpr UiText KinRemovedOnce{", 1 Generation versetzt", " once removed"};

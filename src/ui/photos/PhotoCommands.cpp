@@ -75,7 +75,11 @@ void PhotoCommands::FotoBitClick(QWidget* mainWindow, std::string_view currentNa
         files_.ReadFile(std::string(mainDirectory) + std::string(currentMoniker) + ".Photo Album");
     if (!bytes) {
         // The hourglass stays until the user has read the box.
-        playNoAlbumSound(mainDirectory);
+        try {
+            playNoAlbumSound(mainDirectory);
+        } catch (const SoundUnavailable&) {
+            dialogs_.ShowMessage(mainWindow, Pick(Texts::SoundError, isGerman));
+        }
         dialogs_.ShowInformation(mainWindow, Pick(Texts::NoAlbumPrefix, isGerman) + name +
                                                  Pick(Texts::NoAlbumSuffix, isGerman));
         return;

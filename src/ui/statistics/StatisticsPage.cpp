@@ -3,13 +3,14 @@
 #include "core/kinship/Kinship.h"
 #include "core/printing/StatisticsPrintout.h"
 #include "core/statistics/StatisticsListing.h"
+#include "platform/modules/ProgramModules.h"
 #include "ui/common/DesignScale.h"
 #include "ui/common/SaveFailureText.h"
 #include "ui/common/Texts.h"
 #include "ui/common/UserDialogs.h"
 #include "ui/common/WaitCursor.h"
 #include "ui/printing/LayoutPrinter.h"
-#include "ui/statistics/QtStatisticsChart.h"
+#include "ui/statistics/StatisticChartModule.h"
 #include "ui/statistics/StatisticDrawing.h"
 
 #include <algorithm>
@@ -60,10 +61,6 @@ StatisticsPage::StatisticsPage(Services services, QWidget* parent)
     setObjectName(QStringLiteral("StatistikPage"));
     const DesignScale s(font());
 
-    chart_ = new QtStatisticsChart(this);
-    Chart = chart_;
-    Named(Chart, "Chart")->setGeometry(s.rect(0, 0, 316, 261));
-
     Speichern = Named(new QPushButton(this), "Speichern");
     Speichern->setGeometry(s.rect(5, 265, 61, 20));
 
@@ -110,9 +107,35 @@ void StatisticsPage::ComboChange() {
     if (index < 0 || index >= StatisticsKinds) {
         return;
     }
+    StatisticChartView* view = chart();
+    if (view == nullptr) {
+        return;
+    }
     const NornData& data = services_.Data;
-    chart_->draw(*DrawStatistic(index, counts(index == InbreedingStatistic), data.NornCount(),
-                                data.MaxGeneration, services_.IsGerman()));
+    view->draw(*DrawStatistic(index, counts(index == InbreedingStatistic), data.NornCount(),
+                              data.MaxGeneration, services_.IsGerman()));
+}
+
+StatisticChartView* StatisticsPage::chart() {
+    if (chart_ != nullptr || chartFailed_) {
+        return chart_;
+    }
+    QString error;
+    auto* module =
+        LoadProgramModule<StatisticChartModule>(QStringLiteral("sippora_statistics_chart"), error);
+    if (module == nullptr) {
+        chartFailed_ = true;
+        services_.Dialogs.ShowError(this,
+                                    Pick(Texts::ChartUnavailable, services_.IsGerman()).arg(error));
+        return nullptr;
+    }
+    chart_ = module->makeChart(this);
+    Chart = chart_->widget();
+    const DesignScale s(font());
+    Named(Chart, "Chart")->setGeometry(s.rect(0, 0, 316, 261));
+    Chart->setAccessibleName(Pick(Texts::StatisticsChartName, services_.IsGerman()));
+    Chart->show();
+    return chart_;
 }
 
 void StatisticsPage::tableChanged() {
@@ -194,7 +217,9 @@ void StatisticsPage::OutputStatistics(bool ToFile, const QString& FileName) {
 void StatisticsPage::ApplyCaptions(bool isGerman) {
     Speichern->setText(Pick(Texts::Speichern, isGerman));
     Drucken->setText(Pick(Texts::Drucken, isGerman));
-    Chart->setAccessibleName(Pick(Texts::StatisticsChartName, isGerman));
+    if (Chart != nullptr) {
+        Chart->setAccessibleName(Pick(Texts::StatisticsChartName, isGerman));
+    }
     Combo->setAccessibleName(Pick(Texts::StatisticsChoice, isGerman));
     // A caption that needs more room than the design gives grows to the
     // right, up to the next control.

@@ -15,7 +15,7 @@ class QPushButton;
 namespace sippora {
 
 class LayoutPrinter;
-class QtStatisticsChart;
+class StatisticChartView;
 class UserDialogs;
 
 // The statistics page of the main window: the chart `Chart`, the selector
@@ -26,6 +26,10 @@ class UserDialogs;
 // the table changed (tableChanged), and the next drawing counts it afresh.
 // Files and printouts count the table as it is; labels, legends, questions
 // and the listing take the language at that moment.
+//
+// The chart comes from the chart module (Qt Charts), loaded when the page
+// first draws: `Chart` is null until then. A module that cannot be loaded is
+// reported at that first drawing; the page then goes on without a chart.
 class StatisticsPage final : public QWidget {
     Q_OBJECT
 
@@ -71,6 +75,7 @@ public:
     // typed text in its edit field matches no entry).
     int selectedStatistic() const;
 
+    // Null until the page first draws (see above).
     QWidget* Chart = nullptr;
     QComboBox* Combo = nullptr;
     QPushButton* Speichern = nullptr;
@@ -81,11 +86,15 @@ private:
     // table change; with the inbreeding only once the eighth statistic was.
     const NornStatistics& counts(bool withInbreeding);
     std::vector<double> inbreeding();
+    // The chart, made at the first call; null when the chart module could
+    // not be loaded (reported at that call).
+    StatisticChartView* chart();
 
     Services services_;
     std::optional<NornStatistics> counts_;
     bool countsHaveInbreeding_ = false;
-    QtStatisticsChart* chart_ = nullptr;
+    StatisticChartView* chart_ = nullptr;
+    bool chartFailed_ = false;
 };
 
 // The user's locale's decimal separator as one byte for the listing; '.'

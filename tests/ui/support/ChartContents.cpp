@@ -1,5 +1,7 @@
 #include "ui/support/ChartContents.h"
 
+#include "platform/modules/ProgramModules.h"
+
 #include <algorithm>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -58,6 +60,17 @@ StatisticChart ChartContents(const QWidget* chart) {
             {label.remove(QChar(0x200B)), i < set->count() ? set->at(i) : -1.0});
     }
     return contents;
+}
+
+ModuleChart::ModuleChart() {
+    QString error;
+    auto* module =
+        LoadProgramModule<StatisticChartModule>(QStringLiteral("sippora_statistics_chart"), error);
+    if (module == nullptr) {
+        qFatal("the chart module was not loaded: %s", qPrintable(error));
+    }
+    view = module->makeChart(nullptr);
+    widget_.reset(view->widget());
 }
 
 const QBarCategoryAxis* CategoryAxisOf(const QWidget* chart) {

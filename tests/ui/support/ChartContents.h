@@ -4,10 +4,13 @@
 // tests compare it with the chart value the page was meant to show.
 
 #include "ui/statistics/StatisticChart.h"
+#include "ui/statistics/StatisticChartModule.h"
+
+#include <memory>
+#include <QWidget>
 
 class QBarCategoryAxis;
 class QValueAxis;
-class QWidget;
 
 namespace sippora {
 
@@ -22,6 +25,19 @@ namespace norntables {
 StatisticChart ChartContents(const QWidget* chart);
 
 const QBarCategoryAxis* CategoryAxisOf(const QWidget* chart);
+
+// A chart made by the chart module as the page makes it, on its own. Fails
+// the test when the module cannot be loaded.
+class ModuleChart {
+public:
+    ModuleChart();
+    QWidget* widget() const { return widget_.get(); }
+
+    StatisticChartView* view = nullptr;
+
+private:
+    std::unique_ptr<QWidget> widget_;
+};
 const QValueAxis* ValueAxisOf(const QWidget* chart);
 
 } // namespace norntables

@@ -1,4 +1,4 @@
-#include "ui/statistics/QtStatisticsChart.h"
+#include "ui/statistics/module/QtStatisticsChart.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/statistics/StatisticChart.h"
+#include "ui/statistics/StatisticChartModule.h"
 
 #include <optional>
 #include <QChartView>
@@ -20,15 +20,15 @@ namespace sippora {
 // The statistics chart over Qt Charts: one bar series whose bars carry their
 // labels on the category axis, a value axis from 0 with ticks on whole
 // numbers for counts, the legend showing the series' name. The chart offers
-// no tooltips and no interaction.
-class QtStatisticsChart final : public QChartView {
+// no tooltips and no interaction. Part of the chart module.
+class QtStatisticsChart final : public QChartView, public StatisticChartView {
     Q_OBJECT
 
 public:
     explicit QtStatisticsChart(QWidget* parent = nullptr);
 
-    // Shows `chart` in place of whatever was shown before.
-    void draw(const StatisticChart& chart);
+    QWidget* widget() override { return this; }
+    void draw(const StatisticChart& chart) override;
 
 private:
     QBarSeries* series_ = nullptr;
