@@ -121,10 +121,10 @@ inline constexpr UiText ChartFemaleMore{"w-m", "f-m"};
 inline constexpr UiText ChartMaleOne{"m1P", "m1P"};
 inline constexpr UiText ChartMaleMore{"m-m", "m-m"};
 inline constexpr UiText ChartInbreeding{"Inzucht F im Mittel (%)", "Mean inbreeding F (%)"};
-// Accessible names of the statistics page's controls without a caption.
 // The chart module could not be loaded; %1 says why.
 inline constexpr UiText ChartUnavailable{"Das Diagramm kann nicht gezeigt werden: %1",
                                          "The chart cannot be shown: %1"};
+// Accessible names of the statistics page's controls without a caption.
 inline constexpr UiText StatisticsChartName{"Statistik-Diagramm", "Statistics chart"};
 inline constexpr UiText StatisticsChoice{"Statistik wählen", "Choose statistic"};
 
