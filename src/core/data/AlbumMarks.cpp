@@ -100,18 +100,30 @@ private:
     bool marksCanMatch_ = false;
 };
 
-// Name + AlbumMark cut to NameLength: false for a name of exactly that
-// length, the only one it leaves as it was.
-bool AddMark(TextId& name, TextTable& texts) {
-    const std::string_view text = texts.text(name);
-    if (text.size() == NameLength)
+// Name + AlbumMark cut to NameLength, into `marked`: false for a name of
+// exactly that length, the only one it leaves as it was.
+bool MarkedName(std::string_view name, std::string& marked) {
+    if (name.size() == NameLength)
         return false;
-    std::string marked(text);
+    marked.assign(name);
     marked.append(AlbumMark);
     if (marked.size() > NameLength)
         marked.resize(NameLength);
+    return true;
+}
+
+bool AddMark(TextId& name, TextTable& texts) {
+    std::string marked;
+    if (!MarkedName(texts.text(name), marked))
+        return false;
     name = texts.add(marked);
     return true;
+}
+
+bool AnyEndsInTheMark(const std::vector<std::string>& names) {
+    return std::any_of(names.begin(), names.end(), [](const std::string& name) {
+        return std::string_view(name).ends_with(AlbumMark);
+    });
 }
 
 // When no marked record can change again, the entries' order does not
@@ -191,10 +203,44 @@ void MarkAlbumNorns(const std::vector<std::string>& names, NornData& data) {
 }
 
 void MarkAlbumNorns(GameFiles& files, NornData& data) {
-    const auto bytes = files.ReadFile(data.MainDirectory + "Album");
+    MarkAlbumNorns(ReadAlbumNames(files, data.MainDirectory), data);
+}
+
+std::vector<std::string> ReadAlbumNames(GameFiles& files, const std::string& mainDirectory) {
+    const auto bytes = files.ReadFile(mainDirectory + "Album");
     if (!bytes)
+        return {};
+    return ParseAlbum(*bytes).Names;
+}
+
+AlbumMarksInTableOrder::AlbumMarksInTableOrder(const std::vector<std::string>& names) {
+    if (names.empty() || !Possible(names))
         return;
-    MarkAlbumNorns(ParseAlbum(*bytes).Names, data);
+    // Counted by the listed texts' numbers, the empty text's 0 included.
+    listedCount_.assign(1, 0);
+    for (const std::string& name : names) {
+        const TextId id = listed_.add(name);
+        if (id == listedCount_.size())
+            listedCount_.push_back(0);
+        ++listedCount_[id];
+    }
+    left_ = listedCount_;
+}
+
+bool AlbumMarksInTableOrder::Possible(const std::vector<std::string>& names) {
+    return !AnyEndsInTheMark(names);
+}
+
+bool AlbumMarksInTableOrder::mark(std::string_view name, std::string& marked) {
+    if (left_.empty())
+        return false;
+    const TextId id = listed_.find(name);
+    // A name of NameLength bytes keeps its count: marking leaves it as it is,
+    // so it is marked on no record.
+    if (id == TextTable::NoId || left_[id] == 0 || !MarkedName(name, marked))
+        return false;
+    --left_[id];
+    return true;
 }
 
 std::string_view NameWithoutAlbumMark(std::string_view name) {

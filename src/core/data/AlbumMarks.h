@@ -2,6 +2,7 @@
 
 #include "core/data/NornData.h"
 #include "core/data/NornRecord.h"
+#include "core/text/TextTable.h"
 
 #include <cstdint>
 #include <span>
@@ -48,5 +49,39 @@ void MarkAlbumNorns(const std::vector<std::string>& names, NornData& data);
 // Reads data.MainDirectory + "Album" and marks the norns it lists. A missing,
 // unreadable or empty file changes nothing and is not reported.
 void MarkAlbumNorns(GameFiles& files, NornData& data);
+
+// The names of `mainDirectory` + "Album"; none for a missing, unreadable or
+// empty file.
+std::vector<std::string> ReadAlbumNames(GameFiles& files, const std::string& mainDirectory);
+
+// The marks given record by record while the register is read, before a
+// record's Name goes into the table: so a name as read that every record of
+// it loses to the mark is never kept among the table's texts. They are
+// MarkAlbumNorns' marks whenever no listed name ends in AlbumMark: then no
+// record is marked twice, and a name listed n times marks the first n records
+// of that name in table order, whatever the album's order.
+class AlbumMarksInTableOrder {
+public:
+    // Keeps what it needs of the names, not the names themselves.
+    explicit AlbumMarksInTableOrder(const std::vector<std::string>& names);
+
+    // Whether the names can be marked this way; if not, every record is
+    // left as it is and the names are for MarkAlbumNorns on the table read.
+    static bool Possible(const std::vector<std::string>& names);
+
+    // The next record in table order, whose Name as read is `name`: true when
+    // the album marks it, its Name then being `marked`.
+    bool mark(std::string_view name, std::string& marked);
+
+    // From the table's first record again (a reading that starts over).
+    void restart() { left_ = listedCount_; }
+
+private:
+    // The distinct names listed, and how often each is listed.
+    TextTable listed_;
+    std::vector<std::uint32_t> listedCount_;
+    // How many records of each listed name are still to be marked.
+    std::vector<std::uint32_t> left_;
+};
 
 } // namespace sippora

@@ -26,8 +26,11 @@ struct NornData {
     // Details[i] belongs to NornTable[i]; filled by the register read. Tables
     // built otherwise may leave it shorter: a record without one has none.
     std::vector<NornDetails> Details;
-    // Every text of NornTable and Details.
+    // Every text of NornTable and Details but the birth times.
     TextTable Texts;
+    // The Details' birth times, each norn's a number of its own: they hardly
+    // ever repeat, so they stay out of Texts' hash table.
+    TextList BirthTimes;
     // Highest Generation when the main window was created, at least 1 once set.
     std::int32_t MaxGeneration = 0;
     // The registry's "Main Directory", a Windows path in Windows-1252.
@@ -45,6 +48,10 @@ struct NornData {
 
     // The text numbered `id` in Texts.
     std::string_view text(TextId id) const { return Texts.text(id); }
+    // The birth time of `details`, one of Details.
+    std::string_view birthTime(const NornDetails& details) const {
+        return BirthTimes.text(details.BirthTime);
+    }
 };
 
 } // namespace sippora

@@ -1,5 +1,7 @@
 #include "core/data/RegisterParser.h"
 
+#include "core/data/AlbumMarks.h"
+
 #include <algorithm>
 
 namespace sippora {
@@ -93,26 +95,30 @@ private:
 };
 
 // Texts are added to the table's as they come, so a text that many entries
-// share (a parent's moniker, a birthplace, an empty owner text) is kept once.
+// share (a parent's moniker, a birthplace, an empty owner text) is kept once;
+// the birth times, which hardly ever repeat, go to a list of their own. A
+// Name goes in as the album's marks leave it, when they are given here.
 class TableOfEntries final : public EntrySink {
 public:
-    explicit TableOfEntries(NornData& data) : data_(data) {}
+    TableOfEntries(NornData& data, AlbumMarksInTableOrder* marks) : data_(data), marks_(marks) {}
     void reserve(std::size_t count) override {
         data_.NornTable.reserve(count);
         data_.Details.reserve(count);
-        // Most entries bring a name, a moniker and a birth time of their own.
-        data_.Texts = TextTable(3 * count);
+        // Most entries bring a name and a moniker of their own.
+        data_.Texts = TextTable(2 * count);
+        data_.BirthTimes.reserve(count + 1);
     }
     void add(const RegisterEntry& entry) override {
         TextTable& texts = data_.Texts;
         NornRecord record;
+        NornDetails details;
         record.Moniker = texts.add(entry.Record.Moniker);
-        record.Name = texts.add(entry.Record.Name);
+        details.InAlbum = marks_ != nullptr && marks_->mark(entry.Record.Name, marked_);
+        record.Name = texts.add(details.InAlbum ? std::string_view(marked_) : entry.Record.Name);
         record.FatherMoniker = texts.add(entry.Record.FatherMoniker);
         record.MotherMoniker = texts.add(entry.Record.MotherMoniker);
         data_.NornTable.push_back(record);
-        NornDetails details;
-        details.BirthTime = texts.add(entry.Details.BirthTime);
+        details.BirthTime = data_.BirthTimes.add(entry.Details.BirthTime);
         details.Birthplace = texts.add(entry.Details.Birthplace);
         for (std::size_t i = 0; i < details.OwnerTexts.size(); ++i)
             details.OwnerTexts[i] = texts.add(entry.Details.OwnerTexts[i]);
@@ -122,10 +128,15 @@ public:
         data_.NornTable.clear();
         data_.Details.clear();
         data_.Texts = TextTable();
+        data_.BirthTimes = TextList();
+        if (marks_ != nullptr)
+            marks_->restart();
     }
 
 private:
     NornData& data_;
+    AlbumMarksInTableOrder* marks_;
+    std::string marked_;
 };
 
 // The game's layout; false (the sink cleared) unless the whole file fits it.
@@ -218,8 +229,9 @@ ParsedRegister ParseRegister(std::span<const std::uint8_t> bytes) {
     return EntriesRead(bytes, ReadEitherLayout);
 }
 
-RegisterShape ParseRegisterInto(std::span<const std::uint8_t> bytes, NornData& data) {
-    TableOfEntries sink(data);
+RegisterShape ParseRegisterInto(std::span<const std::uint8_t> bytes, NornData& data,
+                                AlbumMarksInTableOrder* marks) {
+    TableOfEntries sink(data, marks);
     sink.clear();
     return ReadEitherLayout(bytes, sink);
 }

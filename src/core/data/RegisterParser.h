@@ -104,11 +104,16 @@ struct RegisterShape {
     std::optional<RegisterTruncation> Truncation;
 };
 
+class AlbumMarksInTableOrder;
+
 // ParseRegister straight into a table (replacing its records, details and
 // texts): each entry's record and details, in file order, without the
 // entries' places in the file (the start and the live refresh need none, and
-// the table is the whole memory they keep). Nothing is linked yet.
-RegisterShape ParseRegisterInto(std::span<const std::uint8_t> bytes, NornData& data);
+// the table is the whole memory they keep). Nothing is linked yet. With
+// `marks`, each Name goes in as they mark it (and InAlbum says whether they
+// did); without, no record is marked.
+RegisterShape ParseRegisterInto(std::span<const std::uint8_t> bytes, NornData& data,
+                                AlbumMarksInTableOrder* marks = nullptr);
 
 // The table ParseRegisterInto reads from the bytes.
 NornData ParseRegisterTable(std::span<const std::uint8_t> bytes);

@@ -31,7 +31,9 @@ struct RegisterReadOutcome {
 
 // The start-up read: MainDirectory := the registry's "Main Directory"; the
 // table := the entries of MainDirectory + "The Register"; then the album
-// marks, LinkParents and LevelSiblings, in this order, on what was read.
+// marks, LinkParents and LevelSiblings, in this order, on what was read. The
+// album is read before the register's texts go into the table, and its marks
+// are given as they go in where they can be (AlbumMarksInTableOrder).
 RegisterReadOutcome ReadRegister(GameFiles& files, NornData& data);
 
 } // namespace sippora

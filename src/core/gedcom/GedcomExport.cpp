@@ -164,8 +164,8 @@ void WriteSex(GedcomLines& lines, unsigned roles) {
 }
 
 void WriteBirth(GedcomLines& lines, const NornData& data, const NornDetails& details) {
-    const auto time = ParseGameBirthTime(data.text(details.BirthTime));
-    const std::string phrase = GedcomText(data.text(details.BirthTime));
+    const auto time = ParseGameBirthTime(data.birthTime(details));
+    const std::string phrase = GedcomText(data.birthTime(details));
     const std::string place = GedcomText(data.text(details.Birthplace));
     if (phrase.empty() && place.empty())
         return;

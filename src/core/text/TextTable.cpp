@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
-#include <stdexcept>
 
 namespace sippora {
 
@@ -15,27 +13,19 @@ std::uint32_t hashOf(std::string_view text) {
     return static_cast<std::uint32_t>(KeyedTextHash(text));
 }
 
-// Texts of up to 127 bytes carry one length byte, longer ones four.
-constexpr std::size_t LongestShortText = 0x7f;
-constexpr std::size_t LongestText = (std::size_t{1} << 31) - 1;
-
-std::size_t headerSize(std::size_t length) {
-    return length <= LongestShortText ? 1 : 4;
-}
-
 } // namespace
 
 TextTable::TextTable(std::size_t expected)
     : slots_(std::bit_ceil(std::max<std::size_t>(16, 2 * expected + 2)), NoId) {
-    starts_.reserve(expected + 1);
+    texts_.reserve(expected + 1);
     hashes_.reserve(expected + 1);
-    add({});
+    // The list holds the empty text as its number 0 already.
+    hashes_.push_back(hashOf({}));
+    slots_[slotOf({}, hashes_.front())] = EmptyId;
 }
 
-TextTable::TextTable(const TextTable& other) : TextTable(other.size()) {
-    for (TextId id = 1; id < other.size(); ++id)
-        add(other.text(id));
-}
+TextTable::TextTable(const TextTable& other)
+    : texts_(other.texts_), hashes_(other.hashes_), slots_(other.slots_) {}
 
 TextTable& TextTable::operator=(const TextTable& other) {
     if (this != &other)
@@ -66,47 +56,10 @@ TextId TextTable::add(std::string_view text) {
         at = slotOf(text, hash);
     }
     const auto id = static_cast<TextId>(size());
-    // The text may be a view into a block: placing it only ever adds blocks.
-    placeBytes(text);
+    texts_.append(text);
     hashes_.push_back(hash);
     slots_[at] = id;
     return id;
-}
-
-void TextTable::placeBytes(std::string_view text) {
-    if (text.size() > LongestText)
-        throw std::length_error("text too long for the text table");
-    const std::size_t needed = headerSize(text.size()) + text.size();
-    std::uint64_t blockStart = end_ / BlockSize * BlockSize;
-    if (end_ % BlockSize == 0 || end_ + needed > blockStart + BlockSize) {
-        // A new block from the next block boundary: as large as the text
-        // needs, covering as many numbered blocks.
-        blockStart = (end_ + BlockSize - 1) / BlockSize * BlockSize;
-        const std::uint64_t covered = (needed + BlockSize - 1) / BlockSize;
-        if (blockStart + covered * BlockSize > std::numeric_limits<std::uint32_t>::max())
-            throw std::length_error("too many bytes for the text table");
-        blocks_.resize(blockStart / BlockSize);
-        blocks_.push_back(std::make_unique_for_overwrite<unsigned char[]>(
-            static_cast<std::size_t>(covered * BlockSize)));
-        blocks_.resize(blocks_.size() + static_cast<std::size_t>(covered) - 1);
-        end_ = blockStart;
-    }
-    unsigned char* at = blocks_[end_ / BlockSize].get() + end_ % BlockSize;
-    if (text.size() <= LongestShortText) {
-        *at++ = static_cast<unsigned char>(text.size());
-    } else {
-        *at++ = static_cast<unsigned char>(0x80 | (text.size() & 0x7f));
-        *at++ = static_cast<unsigned char>(text.size() >> 7);
-        *at++ = static_cast<unsigned char>(text.size() >> 15);
-        *at++ = static_cast<unsigned char>(text.size() >> 23);
-    }
-    if (!text.empty())
-        std::memcpy(at, text.data(), text.size());
-    starts_.push_back(static_cast<std::uint32_t>(end_));
-    end_ += needed;
-    // A text longer than a block fills its own: the next starts a new one.
-    if (needed > BlockSize)
-        end_ = (end_ + BlockSize - 1) / BlockSize * BlockSize;
 }
 
 void TextTable::grow() {

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/text/TextList.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -20,7 +21,7 @@ using TextId = std::uint32_t;
 //
 // Texts are raw bytes compared byte for byte. A number and the view text()
 // gives for it stay valid for the table's whole life: the bytes are kept in
-// blocks that never move, so adding a text (the album marks, a parent entry)
+// a TextList, whose blocks never move, so adding a text (a parent entry, "?")
 // leaves every view handed out before intact. Adding is not safe while
 // another thread reads; read-only use from several threads is.
 //
@@ -54,34 +55,17 @@ public:
     TextId find(std::string_view text) const;
 
     // The text numbered `id`.
-    std::string_view text(TextId id) const {
-        const std::uint32_t start = starts_[id];
-        const unsigned char* at = blocks_[start / BlockSize].get() + start % BlockSize;
-        std::size_t length = at[0];
-        if (length < 0x80)
-            return {reinterpret_cast<const char*>(at + 1), length};
-        length = (length & 0x7f) | std::size_t{at[1]} << 7 | std::size_t{at[2]} << 15 |
-                 std::size_t{at[3]} << 23;
-        return {reinterpret_cast<const char*>(at + 4), length};
-    }
+    std::string_view text(TextId id) const { return texts_.text(id); }
 
     // How many distinct texts the table holds (the empty one included).
-    std::size_t size() const { return starts_.size(); }
+    std::size_t size() const { return texts_.size(); }
 
 private:
-    // Bytes are placed in blocks of this size; a text longer than a block
-    // gets a block of its own, as large as it needs, and the numbering of
-    // places skips the blocks it covers.
-    static constexpr std::uint32_t BlockSize = 1 << 16;
-
     std::size_t slotOf(std::string_view text, std::uint32_t hash) const;
-    void placeBytes(std::string_view text);
     void grow();
 
-    std::vector<std::unique_ptr<unsigned char[]>> blocks_;
-    // Where the next text's bytes go, counted over all blocks.
-    std::uint64_t end_ = 0;
-    std::vector<std::uint32_t> starts_;
+    // The distinct texts, numbered as the table numbers them.
+    TextList texts_;
     std::vector<std::uint32_t> hashes_;
     std::vector<TextId> slots_;
 };

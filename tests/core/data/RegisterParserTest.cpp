@@ -295,7 +295,7 @@ TEST(RegisterParser, ReadingIntoTheTableGivesWhatTheEntriesGive) {
         const ParsedRegister entries = ParseRegister(file);
         NornData data;
         data.NornTable.emplace_back().Name = data.Texts.add("Old");
-        data.Details.emplace_back();
+        data.Details.emplace_back().BirthTime = data.BirthTimes.add("Old");
         const RegisterShape shape = ParseRegisterInto(file, data);
         EXPECT_EQ(shape.Layout, entries.Layout);
         EXPECT_EQ(shape.Truncation, entries.Truncation);
@@ -307,7 +307,7 @@ TEST(RegisterParser, ReadingIntoTheTableGivesWhatTheEntriesGive) {
             const NornDetails& d = data.Details[i];
             records.push_back({data.text(r.Name), data.text(r.Moniker), data.text(r.FatherMoniker),
                                data.text(r.MotherMoniker)});
-            details.push_back({data.text(d.BirthTime),
+            details.push_back({data.birthTime(d),
                                data.text(d.Birthplace),
                                {data.text(d.OwnerTexts[0]), data.text(d.OwnerTexts[1]),
                                 data.text(d.OwnerTexts[2]), data.text(d.OwnerTexts[3])}});

@@ -258,9 +258,8 @@ TEST(WriteGedcom, GeneratedWorldsAreConsistent) {
             readWorld(sample::RegisterBytes(population), sample::AlbumBytes(population));
         ASSERT_EQ(data.NornTable.size(), population.Norns.size());
         // Read in the game's layout, with every birth time.
-        EXPECT_TRUE(
-            std::all_of(data.Details.begin(), data.Details.end(),
-                        [&](const NornDetails& d) { return !data.text(d.BirthTime).empty(); }));
+        EXPECT_TRUE(std::all_of(data.Details.begin(), data.Details.end(),
+                                [&](const NornDetails& d) { return !data.birthTime(d).empty(); }));
         const GedcomExport gedcom = WriteGedcom(data, Texts);
         const ParsedGedcom g = parseChecked(gedcom.Text);
 
