@@ -7,6 +7,7 @@
 #include "platform/native/files/SharedFileAccess.h"
 #include "platform/registry/WineRegistry.h"
 #include "support/FakeGameFiles.h"
+#include "support/ReplacingPatch.h"
 #include "support/TempWinePrefix.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 
 namespace sippora {
 namespace {
+using testing::ReplaceAt;
 
 const std::string MainDirectory = "C:\\Creatures\\";
 const std::string RegisterPath = MainDirectory + "The Register";
@@ -109,10 +111,6 @@ protected:
         return bytes ? std::string(bytes->begin(), bytes->end()) : "<not read>";
     }
 
-    static PatchFunction replaceAt(std::size_t offset, const std::string& bytes) {
-        return [=](std::span<const std::uint8_t>) { return BytePatch{offset, AsBytes(bytes)}; };
-    }
-
     // A patch that notes it was called and writes nothing, for a reason of
     // its own that the patch passes on.
     PatchFunction noted() {
@@ -171,7 +169,7 @@ TYPED_TEST(GameFilesContract, PatchWritesInPlaceAndKeepsTheLength) {
     EXPECT_EQ(seen, RegisterContent);
     EXPECT_EQ(this->contentOf(RegisterPath), "0123WXY789abcdef");
     // Up to the very last byte is allowed.
-    EXPECT_EQ(this->files().PatchFile(RegisterPath, this->replaceAt(14, "EF")), WriteOutcome::Done);
+    EXPECT_EQ(this->files().PatchFile(RegisterPath, ReplaceAt(14, "EF")), WriteOutcome::Done);
     EXPECT_EQ(this->contentOf(RegisterPath), "0123WXY789abcdEF");
 }
 
@@ -182,11 +180,10 @@ TYPED_TEST(GameFilesContract, PatchesThatChangeNothing) {
         WriteOutcome expected;
     } cases[] = {
         {"TheFunctionsOwnOutcome", this->noted(), WriteOutcome::NoRegisterEntry},
-        {"EmptyReplacement", this->replaceAt(3, ""), WriteOutcome::Done},
-        {"BeyondTheEnd", this->replaceAt(15, "xy"), WriteOutcome::WriteFailed},
-        {"OffsetPastTheEnd", this->replaceAt(17, "x"), WriteOutcome::WriteFailed},
-        {"HugeOffset", this->replaceAt(static_cast<std::size_t>(-1), "x"),
-         WriteOutcome::WriteFailed},
+        {"EmptyReplacement", ReplaceAt(3, ""), WriteOutcome::Done},
+        {"BeyondTheEnd", ReplaceAt(15, "xy"), WriteOutcome::WriteFailed},
+        {"OffsetPastTheEnd", ReplaceAt(17, "x"), WriteOutcome::WriteFailed},
+        {"HugeOffset", ReplaceAt(static_cast<std::size_t>(-1), "x"), WriteOutcome::WriteFailed},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(this->files().PatchFile(RegisterPath, c.patch), c.expected) << c.label;
@@ -197,8 +194,7 @@ TYPED_TEST(GameFilesContract, PatchesThatChangeNothing) {
 TYPED_TEST(GameFilesContract, ReadOnlyFileIsReadButNeverPatched) {
     this->installation.makeReadOnly(RegisterPath);
     EXPECT_EQ(this->contentOf(RegisterPath), RegisterContent);
-    EXPECT_EQ(this->files().PatchFile(RegisterPath, this->replaceAt(0, "X")),
-              WriteOutcome::NotOpened);
+    EXPECT_EQ(this->files().PatchFile(RegisterPath, ReplaceAt(0, "X")), WriteOutcome::NotOpened);
     EXPECT_EQ(this->files().PatchFile(RegisterPath, this->noted()), WriteOutcome::NotOpened);
     EXPECT_FALSE(this->patchCalled);
     EXPECT_EQ(this->contentOf(RegisterPath), RegisterContent);

@@ -7,6 +7,7 @@
 #include "platform/native/files/SharedFileAccess.h"
 #include "platform/registry/WineRegistry.h"
 #include "support/ChildProcess.h"
+#include "support/ReplacingPatch.h"
 #include "support/TempWinePrefix.h"
 
 #include <chrono>
@@ -18,6 +19,7 @@ namespace sippora {
 namespace {
 
 using testing::ChildProcess;
+using testing::ReplaceAt;
 using testing::Signal;
 using testing::TempWinePrefix;
 
@@ -48,12 +50,6 @@ protected:
         return bytes ? std::string(bytes->begin(), bytes->end()) : "<not read>";
     }
 
-    static PatchFunction replaceAt(std::size_t offset, const std::string& bytes) {
-        return [=](std::span<const std::uint8_t>) {
-            return BytePatch{offset, Bytes(bytes.begin(), bytes.end())};
-        };
-    }
-
     TempWinePrefix prefix;
     GameInstallation installation{std::make_unique<WineRegistry>(prefix.path()),
                                   HostPathMapper(prefix.root())};
@@ -67,7 +63,7 @@ TEST_F(GameInstallationFiles, FifoIsNotAFileAndDoesNotBlock) {
     ASSERT_EQ(::mkfifo(hostPath("CREATURES/Album").c_str(), 0644), 0);
     EXPECT_FALSE(installation.FileExists("C:\\Creatures\\Album"));
     EXPECT_FALSE(installation.ReadFile("C:\\Creatures\\Album"));
-    EXPECT_EQ(installation.PatchFile("C:\\Creatures\\Album", replaceAt(0, "x")),
+    EXPECT_EQ(installation.PatchFile("C:\\Creatures\\Album", ReplaceAt(0, "x")),
               WriteOutcome::NotOpened);
 }
 
@@ -106,7 +102,7 @@ TEST_F(GameInstallationFiles, LocksOfAnotherProcess) {
         ASSERT_TRUE(holder.started());
         ASSERT_TRUE(locked.wait()) << c.label;
         EXPECT_EQ(installation.ReadFile(RegisterPath).has_value(), c.readAllowed) << c.label;
-        EXPECT_EQ(installation.PatchFile(RegisterPath, replaceAt(0, "X")),
+        EXPECT_EQ(installation.PatchFile(RegisterPath, ReplaceAt(0, "X")),
                   c.patchAllowed ? WriteOutcome::Done : WriteOutcome::NotOpened)
             << c.label;
         release.send();
@@ -134,7 +130,7 @@ TEST_F(GameInstallationFiles, PatchHoldsOthersOffUntilItIsDone) {
     ASSERT_TRUE(patcher.started());
     ASSERT_TRUE(insidePatch.wait());
     EXPECT_FALSE(installation.ReadFile(RegisterPath));
-    EXPECT_EQ(installation.PatchFile(RegisterPath, replaceAt(1, "Y")), WriteOutcome::NotOpened);
+    EXPECT_EQ(installation.PatchFile(RegisterPath, ReplaceAt(1, "Y")), WriteOutcome::NotOpened);
     finish.send();
     EXPECT_EQ(patcher.exitCode(), 0);
     EXPECT_EQ(contentOf(RegisterPath), "Z123456789abcdef");

@@ -1,5 +1,6 @@
 #include "platform/native/files/SharedFileAccess.h"
 
+#include "support/ReplacingPatch.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,16 +17,11 @@ namespace {
 namespace fs = std::filesystem;
 using testing::contentOf;
 using testing::fromUtf8;
+using testing::ReplaceAt;
 using testing::TempFolder;
 using testing::utf8;
 
 const std::string Content = "0123456789";
-
-PatchFunction replaceAt(std::size_t offset, const std::string& bytes) {
-    return [=](std::span<const std::uint8_t>) {
-        return BytePatch{offset, Bytes(bytes.begin(), bytes.end())};
-    };
-}
 
 class SharedFileAccess : public ::testing::Test {
 protected:
@@ -54,11 +50,11 @@ TEST_F(SharedFileAccess, ReadsAndPatchesInPlace) {
 TEST_F(SharedFileAccess, APatchReachingPastTheEndChangesNothing) {
     for (const auto& [offset, bytes] :
          {std::pair<std::size_t, std::string>{9, "ab"}, {10, "a"}, {11, "a"}, {0, "0123456789x"}}) {
-        EXPECT_EQ(patchSharedFile(utf8(file), replaceAt(offset, bytes)), WriteOutcome::WriteFailed)
+        EXPECT_EQ(patchSharedFile(utf8(file), ReplaceAt(offset, bytes)), WriteOutcome::WriteFailed)
             << offset << " " << bytes;
         EXPECT_EQ(contentOf(file), Content);
     }
-    EXPECT_EQ(patchSharedFile(utf8(file), replaceAt(3, "")), WriteOutcome::Done);
+    EXPECT_EQ(patchSharedFile(utf8(file), ReplaceAt(3, "")), WriteOutcome::Done);
     EXPECT_EQ(contentOf(file), Content);
 }
 
@@ -84,7 +80,7 @@ TEST_F(SharedFileAccess, MissingFilesAndFoldersAreNoFiles) {
     for (const fs::path& path : {folder.path() / "missing", file.parent_path()}) {
         EXPECT_FALSE(isExistingFile(utf8(path))) << utf8(path);
         EXPECT_FALSE(readSharedFile(utf8(path))) << utf8(path);
-        EXPECT_EQ(patchSharedFile(utf8(path), replaceAt(0, "x")), WriteOutcome::NotOpened);
+        EXPECT_EQ(patchSharedFile(utf8(path), ReplaceAt(0, "x")), WriteOutcome::NotOpened);
     }
 }
 
@@ -100,7 +96,7 @@ TEST_F(SharedFileAccess, DevicesAreNoFiles) {
     for (const auto& device : devices) {
         EXPECT_FALSE(isExistingFile(device)) << device;
         EXPECT_FALSE(readSharedFile(device)) << device;
-        EXPECT_EQ(patchSharedFile(device, replaceAt(0, "x")), WriteOutcome::NotOpened) << device;
+        EXPECT_EQ(patchSharedFile(device, ReplaceAt(0, "x")), WriteOutcome::NotOpened) << device;
     }
 }
 
@@ -146,7 +142,7 @@ TEST_F(SharedFileAccess, WhileAPatchHoldsTheFileOnlyReadersThatShareWritingMayOp
             [&](std::span<const std::uint8_t>) {
                 seen.ownRead = readSharedFile(utf8(file)).has_value();
                 seen.secondPatch =
-                    patchSharedFile(utf8(file), replaceAt(0, "x")) != WriteOutcome::NotOpened;
+                    patchSharedFile(utf8(file), ReplaceAt(0, "x")) != WriteOutcome::NotOpened;
                 seen.writer =
                     OtherOpen(file, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE).valid();
                 seen.sharingReader =
@@ -166,7 +162,7 @@ TEST_F(SharedFileAccess, WhileAnotherProgramReadsReadersMayReadButNotPatch) {
     ASSERT_TRUE(game.valid());
     EXPECT_TRUE(isExistingFile(utf8(file)));
     EXPECT_TRUE(readSharedFile(utf8(file)));
-    EXPECT_EQ(patchSharedFile(utf8(file), replaceAt(0, "x")), WriteOutcome::NotOpened);
+    EXPECT_EQ(patchSharedFile(utf8(file), ReplaceAt(0, "x")), WriteOutcome::NotOpened);
     EXPECT_EQ(contentOf(file), Content);
 }
 
@@ -175,7 +171,7 @@ TEST_F(SharedFileAccess, WhileAnotherProgramWritesNothingIsReadOrPatched) {
     ASSERT_TRUE(game.valid());
     EXPECT_TRUE(isExistingFile(utf8(file)));
     EXPECT_FALSE(readSharedFile(utf8(file)));
-    EXPECT_EQ(patchSharedFile(utf8(file), replaceAt(0, "x")), WriteOutcome::NotOpened);
+    EXPECT_EQ(patchSharedFile(utf8(file), ReplaceAt(0, "x")), WriteOutcome::NotOpened);
 }
 
 #endif
