@@ -164,7 +164,8 @@ void TNornForm::createControls() {
             [this](std::uint32_t norn) { ShowFamily(static_cast<std::int32_t>(norn) + 1); });
     connect(&kinship_, &KinshipCommands::inbreedingReady, this, &TNornForm::showInbreeding);
     // The kinship is worked out only once the family page can be seen.
-    new WhenPainted(NornSheet, [this] { kinship_.pageShown(); }, this);
+    new WhenPainted(
+        NornSheet, [this] { kinship_.pageShown(); }, this);
     connect(&pedigree_, &PedigreeCommands::nornChosen, this,
             [this](std::uint32_t norn) { ShowFamily(static_cast<std::int32_t>(norn) + 1); });
 
@@ -552,7 +553,6 @@ void TNornForm::replaceTable(NornData fresh) {
         index = 1;
     }
     if (index) {
-        NornSheet->showName(std::string(Data.text(Data.record(*index).Name)));
         ShowFamily(*index);
     }
     QWidget* page = PageControl1->currentWidget();
@@ -570,7 +570,6 @@ void TNornForm::replaceTable(NornData fresh) {
 // A norn from the history: shown as a click in NornList shows it.
 void TNornForm::showAgain(const ShownNorn& norn) {
     if (const auto index = FindNornAgain(Data, norn.Moniker, norn.Name)) {
-        NornSheet->showName(std::string(Data.text(Data.record(*index).Name)));
         ShowFamily(*index);
         QWidget* page = PageControl1->currentWidget();
         if (page == StammSheet && treeController_->hasNodes()) {
@@ -663,6 +662,9 @@ void TNornForm::ShowNorn(const std::string& name) {
     CurrentName = CutText(name, NameLength);
     if (const auto index = familyIndex_.firstWithName(Data, CurrentName)) {
         ShowFamily(*index);
+    } else {
+        // No norn has the name: the box shows it all the same.
+        NornSheet->showName(CurrentName);
     }
 }
 
@@ -725,16 +727,11 @@ void TNornForm::NornListClick() {
         }
         // On the statistics page the current norn stays.
     }
-    NornSheet->showName(CurrentName);
     ShowNorn(CurrentName);
 }
 
 void TNornForm::followRelation(const std::optional<std::string>& name) {
-    if (name) {
-        CurrentName = CutText(*name, NameLength);
-    }
-    NornSheet->showName(CurrentName);
-    ShowNorn(CurrentName);
+    ShowNorn(name ? *name : CurrentName);
 }
 
 bool TNornForm::Alphabetical() const {
@@ -785,7 +782,6 @@ void TNornForm::NornEditKeyPress() {
                                         : NameListModel::NotFound;
     if (row != NameListModel::NotFound) {
         CurrentName = CutText(NornList->names().name(row), NameLength);
-        NornSheet->showName(CurrentName);
         ShowNorn(CurrentName);
         return;
     }
@@ -877,7 +873,6 @@ void TNornForm::GenListClick(const std::string& name) {
         // In table order entry k is record k + 1.
         ShowFamily(row + 1);
     } else {
-        NornSheet->showName(CurrentName);
         ShowNorn(CurrentName);
     }
 }
@@ -895,7 +890,6 @@ void TNornForm::TreeView1Click() {
     }
     NornList->selectRow(static_cast<int>(*row));
     const std::string name(entries.name(static_cast<int>(*row)));
-    NornSheet->showName(name);
     ShowNorn(name);
 }
 

@@ -104,8 +104,8 @@ public:
 
     // --- Operations -------------------------------------------------------
     // Makes the first record named `name` (cut to 50 bytes) the current
-    // norn and draws its family page; nothing changes but the current name
-    // when no record has it.
+    // norn and draws its family page; when no record has it, only the
+    // current name changes and the family page's box shows it.
     void ShowNorn(const std::string& name);
     // Switches the interface to German or English, as the menu Sprache does.
     void SwitchLanguage(bool toGerman);
