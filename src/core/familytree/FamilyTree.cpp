@@ -1,7 +1,6 @@
 #include "core/familytree/FamilyTree.h"
 
 #include <algorithm>
-#include <deque>
 #include <limits>
 #include <numeric>
 #include <unordered_map>
@@ -15,29 +14,49 @@ std::uint64_t SaturatingAdd(std::uint64_t a, std::uint64_t b) {
     return a > FamilyTree::SaturatedRows - b ? FamilyTree::SaturatedRows : a + b;
 }
 
-// Gives every distinct text one number, so that the build compares numbers.
-class TextNumbers {
+// Gives every distinct text the build meets a number of its own, dense and
+// in the order met, so that the tree keeps only the texts it shows and
+// compares numbers. Texts of the table are looked up by their number there;
+// only a text the table lacks (a name with a suffix, a "?" no record names)
+// is hashed, once per occurrence.
+class TreeTexts {
 public:
-    explicit TextNumbers(std::size_t expected) { numbers_.reserve(expected); }
+    explicit TreeTexts(const TextTable& table) : table_(table), numberOf_(table.size(), None) {}
 
-    std::uint32_t operator()(std::string_view text) {
-        if (const auto it = numbers_.find(text); it != numbers_.end()) {
-            return it->second;
+    std::uint32_t operator()(TextId id) {
+        std::uint32_t& number = numberOf_[id];
+        if (number == None) {
+            number = keep(std::string(table_.text(id)));
         }
-        const auto number = static_cast<std::uint32_t>(texts_.size());
-        // The key views the stored copy, not the caller's text.
-        numbers_.emplace(texts_.emplace_back(text), number);
         return number;
     }
 
-    std::vector<std::string> release() {
-        numbers_.clear();
-        return {std::make_move_iterator(texts_.begin()), std::make_move_iterator(texts_.end())};
+    std::uint32_t operator()(std::string text) {
+        if (const TextId id = table_.find(text); id != TextTable::NoId) {
+            return (*this)(id);
+        }
+        if (const auto it = others_.find(text); it != others_.end()) {
+            return it->second;
+        }
+        const std::uint32_t number = keep(text);
+        others_.emplace(std::move(text), number);
+        return number;
     }
 
+    std::vector<std::string> release() { return std::move(texts_); }
+
 private:
-    std::deque<std::string> texts_; // stable addresses for the keys
-    std::unordered_map<std::string_view, std::uint32_t> numbers_;
+    static constexpr std::uint32_t None = UINT32_MAX;
+
+    std::uint32_t keep(std::string text) {
+        texts_.push_back(std::move(text));
+        return static_cast<std::uint32_t>(texts_.size() - 1);
+    }
+
+    const TextTable& table_;
+    std::vector<std::uint32_t> numberOf_; // per number of the table
+    std::unordered_map<std::string, std::uint32_t> others_;
+    std::vector<std::string> texts_;
 };
 
 // One placement of the build: a record c becomes a child of every node whose
@@ -52,8 +71,7 @@ struct Placement {
 
 FamilyTree::FamilyTree(const NornData& data) {
     const std::vector<NornRecord>& NornTable = data.NornTable;
-    // Parent names are mostly names of the table; suffixed texts add a few.
-    TextNumbers number(NornTable.size() + NornTable.size() / 4 + 1);
+    TreeTexts number(data.Texts);
     std::vector<Placement> placements;
     std::vector<std::uint32_t> topLevelTexts;
     std::vector<std::uint32_t> topLevelNorns;
@@ -62,12 +80,12 @@ FamilyTree::FamilyTree(const NornData& data) {
     for (std::size_t i = 0; i < NornTable.size(); ++i) {
         const NornRecord& norn = NornTable[i];
         if (norn.Generation == 1) {
-            topLevelTexts.push_back(number(data.text(norn.Name)));
+            topLevelTexts.push_back(number(norn.Name));
             topLevelNorns.push_back(static_cast<std::uint32_t>(i));
             continue;
         }
         const auto turn = static_cast<std::uint32_t>(i + 1);
-        const std::uint32_t name = number(data.text(norn.Name));
+        const std::uint32_t name = number(norn.Name);
         // Under a node "?" the child's text tells which parents are unknown.
         const auto childText = [&](TextId parentName, TextId otherName,
                                    std::string_view ownSuffix) {
@@ -80,14 +98,14 @@ FamilyTree::FamilyTree(const NornData& data) {
         };
         // The father's placement before the mother's: under a node that is
         // both (a text equal to both names) the father's child comes first.
-        placements.push_back({number(data.text(norn.FatherName)),
+        placements.push_back({number(norn.FatherName),
                               childText(norn.FatherName, norn.MotherName, FatherUnknownSuffix),
                               turn});
-        placements.push_back({number(data.text(norn.MotherName)),
+        placements.push_back({number(norn.MotherName),
                               childText(norn.MotherName, norn.FatherName, MotherUnknownSuffix),
                               turn});
     }
-    topLevelTexts.push_back(number(UnknownParent));
+    topLevelTexts.push_back(number(std::string(UnknownParent)));
     topLevelNorns.push_back(NoNorn);
     storedTexts_ = number.release();
 
