@@ -3,6 +3,7 @@
 #include "core/data/PatchDecision.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 
