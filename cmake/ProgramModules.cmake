@@ -4,12 +4,20 @@
 # that loads them (the program itself, the tests, the benchmarks); installed,
 # in ${CMAKE_INSTALL_LIBDIR}/sippora, which the program finds relative to its
 # own folder through SIPPORA_INSTALLED_MODULES (in the macOS bundle the same
-# path from Contents/MacOS). Qt's deployment tool for Windows and macOS
-# (packaging/) follows only what the program links: Qt Charts and Qt
-# Multimedia have to be deployed for the modules as well.
+# path from Contents/MacOS). On Windows they stay in "sippora-modules" beside
+# the program, so that a program folder copied on its own never looks for
+# them in a folder above it that anyone may create. Qt's deployment tool for
+# Windows and macOS (packaging/) follows only what the program links: Qt
+# Charts and Qt Multimedia have to be deployed for the modules as well.
+# The modules carry no "lib" prefix on any platform: the loader is given the
+# bare name, and on Windows Qt adds no prefix to it.
 include(GNUInstallDirs)
-file(RELATIVE_PATH SIPPORA_INSTALLED_MODULES ${CMAKE_INSTALL_FULL_BINDIR}
-  ${CMAKE_INSTALL_FULL_LIBDIR}/sippora)
+if(WIN32)
+  set(SIPPORA_INSTALLED_MODULES sippora-modules)
+else()
+  file(RELATIVE_PATH SIPPORA_INSTALLED_MODULES ${CMAKE_INSTALL_FULL_BINDIR}
+    ${CMAKE_INSTALL_FULL_LIBDIR}/sippora)
+endif()
 set_property(GLOBAL PROPERTY SIPPORA_MODULES)
 
 # sippora_add_module(NAME SOURCES... LIBRARIES...): the module NAME, a Qt
@@ -19,10 +27,12 @@ function(sippora_add_module name)
   add_library(${name} MODULE ${module_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PRIVATE ${module_LIBRARIES})
-  set_target_properties(${name} PROPERTIES AUTOMOC ON
+  set_target_properties(${name} PROPERTIES AUTOMOC ON PREFIX ""
     LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/src/ui/sippora-modules)
   if(APPLE)
     install(TARGETS ${name} LIBRARY DESTINATION sippora.app/Contents/${CMAKE_INSTALL_LIBDIR}/sippora)
+  elseif(WIN32)
+    install(TARGETS ${name} LIBRARY DESTINATION ${CMAKE_INSTALL_BINDIR}/sippora-modules)
   else()
     install(TARGETS ${name} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/sippora)
   endif()

@@ -2,8 +2,8 @@
 # the build's CMAKE_INSTALL_LIBDIR, where the program's modules go.
 expected_files=(
   bin/sippora
-  "$libdir/sippora/libsippora_sound.so"
-  "$libdir/sippora/libsippora_statistics_chart.so"
+  "$libdir/sippora/sippora_sound.so"
+  "$libdir/sippora/sippora_statistics_chart.so"
   share/sippora/help/index.html
   share/sippora/help/de.html
   share/sippora/help/en.html
