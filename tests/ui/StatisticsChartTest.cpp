@@ -345,6 +345,10 @@ void StatisticsChartTest::pageControlsHaveTheirNamesAndEntries() {
     QVERIFY(page.Speichern->geometry().right() < page.Combo->geometry().left());
     QVERIFY(page.Combo->geometry().right() < page.Drucken->geometry().left());
     QVERIFY(page.Chart->geometry().bottom() < page.Combo->geometry().top());
+    // Made late, the chart still comes first for the keyboard and beneath
+    // the buttons, as the page's first control.
+    QCOMPARE(page.Chart->nextInFocusChain(), page.Speichern);
+    QVERIFY(page.children().indexOf(page.Chart) < page.children().indexOf(page.Speichern));
 
     page.ApplyCaptions(false);
     QCOMPARE(page.Speichern->text(), QStringLiteral("&Save"));

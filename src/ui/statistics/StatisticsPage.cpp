@@ -134,6 +134,11 @@ StatisticChartView* StatisticsPage::chart() {
     const DesignScale s(font());
     Named(Chart, "Chart")->setGeometry(s.rect(0, 0, 316, 261));
     Chart->setAccessibleName(Pick(Texts::StatisticsChartName, services_.IsGerman()));
+    // Made late, the chart still comes first on the page: before the buttons
+    // in the keyboard's order and beneath them.
+    QWidget::setTabOrder(Speichern->previousInFocusChain(), Chart);
+    QWidget::setTabOrder(Chart, Speichern);
+    Chart->stackUnder(Speichern);
     Chart->show();
     return chart_;
 }
