@@ -202,10 +202,6 @@ void MarkAlbumNorns(const std::vector<std::string>& names, NornData& data) {
         MarkFirstOfEachName(listed, data);
 }
 
-void MarkAlbumNorns(GameFiles& files, NornData& data) {
-    MarkAlbumNorns(ReadAlbumNames(files, data.MainDirectory), data);
-}
-
 std::vector<std::string> ReadAlbumNames(GameFiles& files, const std::string& mainDirectory) {
     const auto bytes = files.ReadFile(mainDirectory + "Album");
     if (!bytes)

@@ -46,12 +46,8 @@ AlbumNames ParseAlbum(std::span<const std::uint8_t> bytes);
 // NameLength. So a name listed twice marks the first two norns of that name.
 void MarkAlbumNorns(const std::vector<std::string>& names, NornData& data);
 
-// Reads data.MainDirectory + "Album" and marks the norns it lists. A missing,
-// unreadable or empty file changes nothing and is not reported.
-void MarkAlbumNorns(GameFiles& files, NornData& data);
-
 // The names of `mainDirectory` + "Album"; none for a missing, unreadable or
-// empty file.
+// empty file, which thus marks nothing and is not reported.
 std::vector<std::string> ReadAlbumNames(GameFiles& files, const std::string& mainDirectory);
 
 // The marks given record by record while the register is read, before a

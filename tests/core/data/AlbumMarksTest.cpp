@@ -210,7 +210,7 @@ TEST(AlbumMarking, ReadsTheAlbumFromTheMainDirectory) {
     data = tableOf({"Alice", "Bob"});
     data.MainDirectory = "C:\\Creatures";
     files.Files["C:\\CreaturesAlbum"] = funeralKitAlbum({"Bob"});
-    MarkAlbumNorns(files, data);
+    MarkAlbumNorns(ReadAlbumNames(files, data.MainDirectory), data);
     EXPECT_EQ(namesOf(data), (std::vector<std::string>{"Alice", "Bob +"}));
 }
 
@@ -220,10 +220,10 @@ TEST(AlbumMarking, MissingOrUnreadableAlbumChangesNothing) {
     data.MainDirectory = "C:\\Creatures\\";
     data = tableOf({"Alice"});
     data.MainDirectory = "C:\\Creatures\\";
-    MarkAlbumNorns(files, data);
+    MarkAlbumNorns(ReadAlbumNames(files, data.MainDirectory), data);
     files.Files["C:\\Creatures\\Album"] = funeralKitAlbum({"Alice"});
     files.Locked.insert("C:\\Creatures\\Album");
-    MarkAlbumNorns(files, data);
+    MarkAlbumNorns(ReadAlbumNames(files, data.MainDirectory), data);
     EXPECT_EQ(namesOf(data), (std::vector<std::string>{"Alice"}));
 }
 
