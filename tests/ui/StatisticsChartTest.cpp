@@ -347,7 +347,11 @@ void StatisticsChartTest::pageControlsHaveTheirNamesAndEntries() {
     QVERIFY(page.Chart->geometry().bottom() < page.Combo->geometry().top());
     // Made late, the chart still comes first for the keyboard and beneath
     // the buttons, as the page's first control.
-    QCOMPARE(page.Chart->nextInFocusChain(), page.Speichern);
+    QWidget* afterChart = page.Chart->nextInFocusChain();
+    while (page.Chart->isAncestorOf(afterChart)) {
+        afterChart = afterChart->nextInFocusChain();
+    }
+    QCOMPARE(afterChart, page.Speichern);
     QVERIFY(page.children().indexOf(page.Chart) < page.children().indexOf(page.Speichern));
 
     page.ApplyCaptions(false);
