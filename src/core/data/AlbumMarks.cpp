@@ -68,10 +68,8 @@ class ListedNames {
 public:
     ListedNames(const std::vector<std::string>& names, TextTable& texts) {
         entryIds_.reserve(names.size());
-        for (const std::string& name : names) {
+        for (const std::string& name : names)
             entryIds_.push_back(texts.add(name));
-            marksCanMatch_ = marksCanMatch_ || std::string_view(name).ends_with(AlbumMark);
-        }
         listed_.assign(texts.size(), 0);
         for (const TextId id : entryIds_)
             listed_[id] = 1;
@@ -88,16 +86,9 @@ public:
     // Listed names are numbered below this.
     std::size_t size() const { return listed_.size(); }
 
-    // Whether a marked record can match a later entry and change again: only
-    // through a listed name ending in the mark. (Marking also makes names of
-    // NameLength bytes, but an entry of that length matches only records
-    // that marking leaves as they are.)
-    bool marksCanMatch() const { return marksCanMatch_; }
-
 private:
     std::vector<TextId> entryIds_;
     std::vector<char> listed_;
-    bool marksCanMatch_ = false;
 };
 
 // Name + AlbumMark cut to NameLength, into `marked`: false for a name of
@@ -124,20 +115,6 @@ bool AnyEndsInTheMark(const std::vector<std::string>& names) {
     return std::any_of(names.begin(), names.end(), [](const std::string& name) {
         return std::string_view(name).ends_with(AlbumMark);
     });
-}
-
-// When no marked record can change again, the entries' order does not
-// matter: a name listed n times marks the first n records of that name, in
-// one sweep in table order.
-void MarkFirstOfEachName(const ListedNames& listed, NornData& data) {
-    std::vector<std::uint32_t> left(listed.size(), 0);
-    for (const TextId id : listed.entryIds())
-        ++left[id];
-    for (NornRecord& record : data.NornTable) {
-        const TextId id = listed.listedOrNone(record.Name);
-        if (id != None && left[id] > 0 && AddMark(record.Name, data.Texts))
-            --left[id];
-    }
 }
 
 // Entry by entry: the records of each listed name in table order, and an
@@ -192,14 +169,21 @@ AlbumNames ParseAlbum(std::span<const std::uint8_t> bytes) {
 void MarkAlbumNorns(const std::vector<std::string>& names, NornData& data) {
     if (names.empty() || data.NornTable.empty())
         return;
+    if (AlbumMarksInTableOrder::Possible(names)) {
+        // No marked record can change again, so the entries' order does not
+        // matter: the marks the reader gives, in one sweep in table order.
+        AlbumMarksInTableOrder marks(names);
+        std::string marked;
+        for (NornRecord& record : data.NornTable) {
+            if (marks.mark(data.text(record.Name), marked))
+                record.Name = data.Texts.add(marked);
+        }
+        return;
+    }
     // Each entry would walk the table for its first match. Instead the
     // album's names are looked up once among the table's texts, and each
     // record's Name number is checked once, in table order.
-    const ListedNames listed(names, data.Texts);
-    if (listed.marksCanMatch())
-        MarkInEntryOrder(listed, data);
-    else
-        MarkFirstOfEachName(listed, data);
+    MarkInEntryOrder(ListedNames(names, data.Texts), data);
 }
 
 std::vector<std::string> ReadAlbumNames(GameFiles& files, const std::string& mainDirectory) {
