@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <memory>
 
 namespace sippora {
 namespace {
@@ -21,16 +22,13 @@ void Half(double* __restrict out, const double* __restrict a, std::size_t count)
         out[i] = 0.5 * a[i];
 }
 
-// The kinships among the open norns: a square of slots, one row per open
-// norn. Slots of closed norns are given again, lowest first (so that a
-// generation's norns lie close together); what their former owners left in
-// them is overwritten before it is read.
-class OpenKinships {
+// The places of the open norns in every row. Places of closed norns are given
+// again, lowest first (so that the rows stay short and a generation's norns
+// lie close together); what their former owners left in a row is overwritten
+// before it is read.
+class Slots {
 public:
-    explicit OpenKinships(std::size_t slots) : stride_(slots), kinships_(slots * slots) {}
-
-    // A slot for a norn that opens (there are enough).
-    std::uint32_t open() {
+    std::uint32_t take() {
         if (!free_.empty()) {
             std::pop_heap(free_.begin(), free_.end(), std::greater<>());
             const std::uint32_t slot = free_.back();
@@ -39,38 +37,28 @@ public:
         }
         return static_cast<std::uint32_t>(used_++);
     }
-    void close(std::uint32_t slot) {
+    void give(std::uint32_t slot) {
         free_.push_back(slot);
         std::push_heap(free_.begin(), free_.end(), std::greater<>());
     }
-
-    double at(std::uint32_t a, std::uint32_t b) const { return kinships_[a * stride_ + b]; }
-    double* row(std::uint32_t slot) { return &kinships_[slot * stride_]; }
+    // One more than the highest place ever taken.
     std::size_t used() const { return used_; }
 
-    // Fills slot's row from the parents' slots (NoSlot for an unknown
-    // parent): half the sum of the parents' kinships with every norn. Right
-    // for every norn opened before this depth; the others are set by
-    // finishDepth.
-    void fillRow(std::uint32_t slot, std::uint32_t mother, std::uint32_t father) {
-        double* out = row(slot);
-        if (mother != NoSlot && father != NoSlot)
-            HalfSum(out, row(mother), row(father), used_);
-        else if (mother != NoSlot || father != NoSlot)
-            Half(out, row(mother != NoSlot ? mother : father), used_);
-        else
-            std::fill(out, out + used_, 0.0);
-    }
-
 private:
-    std::size_t stride_, used_ = 0;
-    std::vector<double> kinships_;
+    std::size_t used_ = 0;
     std::vector<std::uint32_t> free_; // a heap, lowest slot on top
+};
+
+// The kinships of one open norn, by slot, as long as the places taken when
+// its depth was worked out.
+struct Row {
+    std::unique_ptr<double[]> Values;
+    std::size_t Length = 0;
 };
 
 // The most norns open at once when the norns open in `order` and those whose
 // last child has the depth of the norn at hand close once that depth is
-// through: the slots InbreedingOfOpenNorns needs.
+// through.
 std::size_t MostOpenAtOnce(const Pedigree& pedigree, const std::vector<std::uint32_t>& order,
                            const std::vector<std::uint32_t>& childrenToCome,
                            const std::vector<std::uint32_t>& lastChildDepth) {
@@ -105,37 +93,37 @@ std::optional<std::vector<double>> InbreedingOfOpenNorns(const Pedigree& pedigre
                 lastChildDepth[parent] = std::max(lastChildDepth[parent], pedigree.depth(norn));
             }
 
-    std::vector<double> inbreeding(count, 0.0);
-    std::vector<std::uint32_t> slot(count, NoSlot);
     // By depth: every norn after its parents, and a generation's parents
     // closed soon after the next generation is through (a walk up the
     // parents would keep the norns of many generations open at once).
     const std::vector<std::uint32_t> order = pedigree.byDepth();
-    const std::size_t slots = MostOpenAtOnce(pedigree, order, childrenToCome, lastChildDepth);
-    if (slots > maxOpen)
+    if (MostOpenAtOnce(pedigree, order, childrenToCome, lastChildDepth) > maxOpen)
         return std::nullopt;
-    OpenKinships open(slots);
+
+    std::vector<double> inbreeding(count, 0.0);
+    std::vector<std::uint32_t> slot(count, NoSlot);
+    std::vector<std::uint32_t> rowOf(count, NoSlot);
+    std::vector<Row> rows;
+    std::vector<std::uint32_t> freeRows;
+    Slots slots;
 
     // The kinship of two open norns is kept in the row of the deeper one
     // (either, at equal depth): a row holds a norn's kinships with the open
     // norns of its own depth and above, and nothing is ever written into the
     // row of a norn already done.
+    const auto rowValues = [&](std::uint32_t norn) { return rows[rowOf[norn]].Values.get(); };
     const auto kinship = [&](std::uint32_t a, std::uint32_t b) {
-        return pedigree.depth(a) >= pedigree.depth(b) ? open.row(slot[a])[slot[b]]
-                                                      : open.row(slot[b])[slot[a]];
+        return pedigree.depth(a) >= pedigree.depth(b) ? rowValues(a)[slot[b]]
+                                                      : rowValues(b)[slot[a]];
     };
-
     const auto parentKinship = [&](std::uint32_t parent, std::uint32_t other) {
         return parent == Pedigree::NoParent ? 0.0 : kinship(parent, other);
     };
 
-    // The open norns of lower depths, by ascending depth; those opened at
-    // the depth at hand with their slots and their parents' slots.
-    std::vector<std::uint32_t> older, opened, staying;
-    struct Opened {
-        std::uint32_t Slot, MotherSlot, FatherSlot;
-    };
-    std::vector<Opened> openedSlots;
+    // The open norns of lower depths, by ascending depth; of those, the ones
+    // whose last child has the depth at hand; the norns opened at it.
+    std::vector<std::uint32_t> older, closing, opened, staying;
+    std::vector<double> sameDepth;
 
     for (std::size_t begin = 0; begin < order.size();) {
         const std::uint32_t depth = pedigree.depth(order[begin]);
@@ -143,23 +131,67 @@ std::optional<std::vector<double>> InbreedingOfOpenNorns(const Pedigree& pedigre
         while (end < order.size() && pedigree.depth(order[end]) == depth)
             ++end;
 
-        opened.clear();
-        openedSlots.clear();
         for (std::size_t i = begin; i < end; ++i) {
             const std::uint32_t norn = order[i];
             const std::uint32_t mother = pedigree.mother(norn);
             const std::uint32_t father = pedigree.father(norn);
             if (mother != Pedigree::NoParent && father != Pedigree::NoParent)
                 inbreeding[norn] = kinship(mother, father);
-            if (childrenToCome[norn] == 0)
-                continue;
-            const std::uint32_t own = open.open();
-            slot[norn] = own;
-            const std::uint32_t motherSlot = mother == Pedigree::NoParent ? NoSlot : slot[mother];
-            const std::uint32_t fatherSlot = father == Pedigree::NoParent ? NoSlot : slot[father];
+        }
+
+        // The older norns whose last child has this depth give their places
+        // to this depth's norns at once: the new rows need their kinships
+        // only while this depth is worked out, so those are left where the
+        // places' new owners' kinships go once they are no longer needed.
+        // Their own rows are read until the depth is through.
+        closing.clear();
+        staying.clear();
+        for (const std::uint32_t norn : older) {
+            if (lastChildDepth[norn] <= depth) {
+                closing.push_back(norn);
+                slots.give(slot[norn]);
+            } else {
+                staying.push_back(norn);
+            }
+        }
+        opened.clear();
+        for (std::size_t i = begin; i < end; ++i)
+            if (childrenToCome[order[i]] > 0) {
+                opened.push_back(order[i]);
+                slot[order[i]] = slots.take();
+            }
+        const std::size_t length = slots.used();
+
+        for (const std::uint32_t norn : opened) {
+            const std::uint32_t mother = pedigree.mother(norn);
+            const std::uint32_t father = pedigree.father(norn);
+            std::uint32_t own = 0;
+            if (freeRows.empty()) {
+                own = static_cast<std::uint32_t>(rows.size());
+                rows.emplace_back();
+            } else {
+                own = freeRows.back();
+                freeRows.pop_back();
+            }
+            Row& made = rows[own];
+            made.Values = std::make_unique_for_overwrite<double[]>(length);
+            made.Length = length;
+            rowOf[norn] = own;
+            double* row = made.Values.get();
+
             // Half the parents' rows: right for every open norn no deeper
-            // than the parent whose row it is.
-            open.fillRow(own, motherSlot, fatherSlot);
+            // than the parent whose row it is, which are all within the
+            // shorter row (a row made later is made at a greater depth).
+            std::size_t filled = 0;
+            if (mother != Pedigree::NoParent && father != Pedigree::NoParent) {
+                filled = std::min(rows[rowOf[mother]].Length, rows[rowOf[father]].Length);
+                HalfSum(row, rowValues(mother), rowValues(father), filled);
+            } else if (mother != Pedigree::NoParent || father != Pedigree::NoParent) {
+                const std::uint32_t parent = mother != Pedigree::NoParent ? mother : father;
+                filled = rows[rowOf[parent]].Length;
+                Half(row, rowValues(parent), filled);
+            }
+            std::fill(row + filled, row + length, 0.0);
             // A parent from further up (an old norn or an import) has its
             // kinships with deeper open norns in their rows.
             std::uint32_t highestParent = depth - 1;
@@ -167,33 +199,36 @@ std::optional<std::vector<double>> InbreedingOfOpenNorns(const Pedigree& pedigre
                 if (parent != Pedigree::NoParent)
                     highestParent = std::min(highestParent, pedigree.depth(parent));
             if (highestParent + 1 < depth) {
-                double* row = open.row(own);
-                const auto deeper = std::upper_bound(
-                    older.begin(), older.end(), highestParent,
-                    [&](std::uint32_t d, std::uint32_t norn) { return d < pedigree.depth(norn); });
+                const auto deeper = std::upper_bound(older.begin(), older.end(), highestParent,
+                                                     [&](std::uint32_t d, std::uint32_t other) {
+                                                         return d < pedigree.depth(other);
+                                                     });
                 for (auto other = deeper; other != older.end(); ++other)
                     row[slot[*other]] =
                         0.5 * (parentKinship(mother, *other) + parentKinship(father, *other));
             }
-            opened.push_back(norn);
-            openedSlots.push_back({own, motherSlot, fatherSlot});
+            // Among the norns of this depth: f(x, y) is half the sum of x's
+            // kinships with y's parents, which lie higher up. Worked out
+            // before any is written, as a place of this depth may be one a
+            // parent had.
+            sameDepth.clear();
+            for (const std::uint32_t other : opened) {
+                const std::uint32_t otherMother = pedigree.mother(other);
+                const std::uint32_t otherFather = pedigree.father(other);
+                sameDepth.push_back(
+                    0.5 * ((otherMother == Pedigree::NoParent ? 0.0 : row[slot[otherMother]]) +
+                           (otherFather == Pedigree::NoParent ? 0.0 : row[slot[otherFather]])));
+            }
+            for (std::size_t i = 0; i < opened.size(); ++i)
+                row[slot[opened[i]]] = sameDepth[i];
+            row[slot[norn]] = 0.5 * (1.0 + inbreeding[norn]);
         }
-        // Among the norns of this depth: f(x, y) is half the sum of x's
-        // kinships with y's parents, which lie higher up.
-        for (std::size_t i = 0; i < opened.size(); ++i) {
-            double* row = open.row(openedSlots[i].Slot);
-            for (const Opened& y : openedSlots)
-                row[y.Slot] = 0.5 * ((y.MotherSlot == NoSlot ? 0.0 : row[y.MotherSlot]) +
-                                     (y.FatherSlot == NoSlot ? 0.0 : row[y.FatherSlot]));
-            row[openedSlots[i].Slot] = 0.5 * (1.0 + inbreeding[opened[i]]);
-        }
+
         // Those whose last child has this depth close.
-        staying.clear();
-        for (const std::uint32_t norn : older) {
-            if (lastChildDepth[norn] <= depth)
-                open.close(slot[norn]);
-            else
-                staying.push_back(norn);
+        for (const std::uint32_t norn : closing) {
+            rows[rowOf[norn]] = Row();
+            freeRows.push_back(rowOf[norn]);
+            rowOf[norn] = NoSlot;
         }
         older.swap(staying);
         older.insert(older.end(), opened.begin(), opened.end());

@@ -20,8 +20,17 @@ namespace sippora {
 // kinship lives in the row of the deeper of the two, so no finished row is
 // written again. The work grows with the number of parents times the number
 // of norns open at once, not with the size of their ancestries (which in an
-// old, well-mixed world is most of the table for every couple); the memory
-// with the square of the norns open at once.
+// old, well-mixed world is most of the table for every couple).
+//
+// The memory grows with the square of the norns open at once, but less
+// than the whole square is held: a row is as long as the places taken when
+// its depth is worked out, and the norns whose last child has that depth
+// give their places to its norns before it is worked out (their kinships
+// with the new norns are needed only while the depth is worked out, and
+// their rows are freed once it is through). A world of 65,535 norns bred
+// generation by generation (2,608 open at once, 1,806 places) holds at
+// most 32 MB, where a square of every norn open at once would be 54 MB.
+// Every kinship is the same sum, in the same order, as in that square.
 //
 // Empty when more than maxOpen norns would be open at once (a register whose
 // old norns have children across all of it); Kinship then sums over each

@@ -18,11 +18,10 @@ namespace sippora {
 //
 // The table's coefficients of inbreeding come from the kinships among the
 // norns that still have children to come (core/kinship/Inbreeding.h). The
-// kinship of any two norns is computed by the method of Meuwissen and Luo: with A = L D L' (A twice the
-// kinships, L the share of each ancestor's genes in each norn, D the
-// variance each norn adds of its own), f(a, b) = 1/2 * sum over the common
-// ancestors j of L(a, j) L(b, j) D(j). One such sum walks only the ancestors
-// of a and b, children before parents, and never the paths between them,
+// kinship of any two norns is computed by the method of Meuwissen and Luo: with A = L D L' (A twice
+// the kinships, L the share of each ancestor's genes in each norn, D the variance each norn adds of
+// its own), f(a, b) = 1/2 * sum over the common ancestors j of L(a, j) L(b, j) D(j). One such sum
+// walks only the ancestors of a and b, children before parents, and never the paths between them,
 // which grow as 2^generations in inbred worlds. Where too many norns have
 // children to come at once, the coefficients of inbreeding are filled that
 // way, too: one walk per couple (full siblings share theirs), a depth at a
@@ -33,13 +32,14 @@ namespace sippora {
 // Not thread-safe once built: the queries share scratch space.
 class Kinship {
 public:
-    // The kinships of this many norns with children to come take 64 MB,
-    // held only while F is worked out. A world of 65,535 norns bred
-    // generation by generation has about 2,600 open at once: with the table
-    // its F takes well under a second, summed over each couple's ancestors
-    // 5 to 10 s, which the relationship window and the mate suggestion would
-    // wait for. A world with more of them open at once sums over each
-    // couple's ancestors (slower, as much memory as the table's size).
+    // The kinships of this many norns with children to come take at most
+    // 64 MB, held only while F is worked out. A world of 65,535 norns bred
+    // generation by generation has about 2,600 open at once (32 MB of
+    // kinships): from them its F takes well under a second, summed over each
+    // couple's ancestors 5 to 10 s, which the relationship window and the
+    // mate suggestion would wait for. A world with more of them open at once
+    // sums over each couple's ancestors (slower, as much memory as the
+    // table's size).
     static constexpr std::size_t DefaultMaxOpenNorns = 2896;
 
     Kinship() = default;

@@ -5,8 +5,10 @@
 #include "core/kinship/MateSuggestion.h"
 #include "core/kinship/ReferenceKinship.h"
 #include "core/kinship/Relationships.h"
+#include "core/kinship/TabularInbreeding.h"
 #include "support/TextRecords.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
@@ -362,6 +364,61 @@ std::vector<TextRecord> generationsTable(std::mt19937& random, int generations, 
         }
     }
     return Linked(table);
+}
+
+// Generations of `width` norns whose parents come from up to `reach`
+// generations before (a few unknown): norns open across many depths, whose
+// places are given again while their rows are still read, and children of
+// a parent from further up than the other.
+std::vector<TextRecord> reachingTable(std::mt19937& random, int generations, int width, int reach) {
+    std::vector<TextRecord> table;
+    const auto pick = [&](int below) {
+        return std::uniform_int_distribution<int>(0, below - 1)(random);
+    };
+    for (int g = 0; g < generations; ++g) {
+        for (int i = 0; i < width; ++i) {
+            TextRecord r;
+            r.Moniker = "m" + std::to_string(table.size());
+            r.Name = "N" + r.Moniker;
+            if (g > 0) {
+                const auto parent = [&] {
+                    const int from = std::max(0, g - 1 - pick(reach));
+                    return pick(100) < 5 ? std::string("egg")
+                                         : table[std::size_t(from * width + pick(width))].Moniker;
+                };
+                r.MotherMoniker = parent();
+                r.FatherMoniker = parent();
+            }
+            table.push_back(r);
+        }
+    }
+    return Linked(table);
+}
+
+// The open norns' rows hold only part of the kinships, each worked out once:
+// the same doubles as with the kinship of every pair kept, not only near.
+TEST(Inbreeding, OpenNornsMakeTheSameSumsAsEveryPairKept) {
+    std::mt19937 random(1418);
+    const auto compare = [](const std::vector<TextRecord>& table) {
+        const Pedigree pedigree(testing::RecordsOf(table));
+        const std::vector<double> expected = reference::TabularInbreeding(pedigree);
+        const std::optional<std::vector<double>> open =
+            InbreedingOfOpenNorns(pedigree, Kinship::DefaultMaxOpenNorns);
+        ASSERT_TRUE(open);
+        ASSERT_EQ(open->size(), expected.size());
+        for (std::uint32_t i = 0; i < expected.size(); ++i)
+            ASSERT_EQ((*open)[i], expected[i]) << "norn " << i;
+    };
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE("damaged table " + std::to_string(round));
+        compare(generatedTable(random, 2 + round % 60));
+    }
+    for (int round = 0; round < 40; ++round) {
+        const int reach = 1 + round % 8;
+        SCOPED_TRACE("reaching " + std::to_string(reach) + " generations, round " +
+                     std::to_string(round));
+        compare(reachingTable(random, 10 + round % 25, 4 + round % 30, reach));
+    }
 }
 
 // Worlds wide enough that the couples of one depth are walked on several
