@@ -18,14 +18,16 @@ namespace sippora {
 //
 // The table's coefficients of inbreeding come from the kinships among the
 // norns that still have children to come (core/kinship/Inbreeding.h). The
-// kinship of any two norns is computed by the method of Meuwissen and Luo: with A = L D L' (A twice
-// the kinships, L the share of each ancestor's genes in each norn, D the variance each norn adds of
-// its own), f(a, b) = 1/2 * sum over the common ancestors j of L(a, j) L(b, j) D(j). One such sum
-// walks only the ancestors of a and b, children before parents, and never the paths between them,
-// which grow as 2^generations in inbred worlds. Where too many norns have
-// children to come at once, the coefficients of inbreeding are filled that
-// way, too: one walk per couple (full siblings share theirs), a depth at a
-// time, the couples of one depth walked on several threads.
+// kinship of any two norns is computed by the method of Meuwissen and Luo:
+// with A = L D L' (A twice the kinships, L the share of each ancestor's
+// genes in each norn, D the variance each norn adds of its own), f(a, b) =
+// 1/2 * sum over the common ancestors j of L(a, j) L(b, j) D(j). One such
+// sum walks only the ancestors of a and b, children before parents, and
+// never the paths between them, which grow as 2^generations in inbred
+// worlds. Where too many norns have children to come at once, the
+// coefficients of inbreeding are filled that way, too: one walk per couple
+// (full siblings share theirs), a depth at a time, the couples of one depth
+// walked on several threads.
 //
 // Positions are those of NornTable, counted from 0. The object reads the
 // table only when it is built; build it anew when parent monikers change.
