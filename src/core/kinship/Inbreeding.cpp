@@ -124,6 +124,25 @@ std::optional<std::vector<double>> InbreedingOfOpenNorns(const Pedigree& pedigre
     // whose last child has the depth at hand; the norns opened at it.
     std::vector<std::uint32_t> older, closing, opened, staying;
     std::vector<double> sameDepth;
+    // The order in which this depth's rows are made: per row of a closing
+    // norn, how many rows are still to be made from it; the links of those
+    // rows to the children (places in `opened`); the rows made last.
+    struct Link {
+        std::uint32_t Parent, Child;
+    };
+    std::vector<std::uint32_t> pending, last;
+    std::vector<Link> links;
+    std::vector<bool> rowMade;
+
+    // The depth of the norn's parent from highest up (the smaller depth), no
+    // deeper than the depth above the norn's.
+    const auto highestParentOf = [&](std::uint32_t norn) {
+        std::uint32_t highest = pedigree.depth(norn) - 1;
+        for (const std::uint32_t parent : {pedigree.mother(norn), pedigree.father(norn)})
+            if (parent != Pedigree::NoParent)
+                highest = std::min(highest, pedigree.depth(parent));
+        return highest;
+    };
 
     for (std::size_t begin = 0; begin < order.size();) {
         const std::uint32_t depth = pedigree.depth(order[begin]);
@@ -162,7 +181,7 @@ std::optional<std::vector<double>> InbreedingOfOpenNorns(const Pedigree& pedigre
             }
         const std::size_t length = slots.used();
 
-        for (const std::uint32_t norn : opened) {
+        const auto makeRow = [&](std::uint32_t norn) {
             const std::uint32_t mother = pedigree.mother(norn);
             const std::uint32_t father = pedigree.father(norn);
             std::uint32_t own = 0;
@@ -173,11 +192,11 @@ std::optional<std::vector<double>> InbreedingOfOpenNorns(const Pedigree& pedigre
                 own = freeRows.back();
                 freeRows.pop_back();
             }
-            Row& made = rows[own];
-            made.Values = std::make_unique_for_overwrite<double[]>(length);
-            made.Length = length;
+            Row& fresh = rows[own];
+            fresh.Values = std::make_unique_for_overwrite<double[]>(length);
+            fresh.Length = length;
             rowOf[norn] = own;
-            double* row = made.Values.get();
+            double* row = fresh.Values.get();
 
             // Half the parents' rows: right for every open norn no deeper
             // than the parent whose row it is, which are all within the
@@ -194,10 +213,7 @@ std::optional<std::vector<double>> InbreedingOfOpenNorns(const Pedigree& pedigre
             std::fill(row + filled, row + length, 0.0);
             // A parent from further up (an old norn or an import) has its
             // kinships with deeper open norns in their rows.
-            std::uint32_t highestParent = depth - 1;
-            for (const std::uint32_t parent : {mother, father})
-                if (parent != Pedigree::NoParent)
-                    highestParent = std::min(highestParent, pedigree.depth(parent));
+            const std::uint32_t highestParent = highestParentOf(norn);
             if (highestParent + 1 < depth) {
                 const auto deeper = std::upper_bound(older.begin(), older.end(), highestParent,
                                                      [&](std::uint32_t d, std::uint32_t other) {
@@ -222,14 +238,63 @@ std::optional<std::vector<double>> InbreedingOfOpenNorns(const Pedigree& pedigre
             for (std::size_t i = 0; i < opened.size(); ++i)
                 row[slot[opened[i]]] = sameDepth[i];
             row[slot[norn]] = 0.5 * (1.0 + inbreeding[norn]);
-        }
+        };
 
-        // Those whose last child has this depth close.
-        for (const std::uint32_t norn : closing) {
+        // The rows of those whose last child has this depth are read by the
+        // rows made from them, and by those of children of a parent from
+        // higher up than they are. Such children come first; then, a closing
+        // norn at a time (those with the fewest such children first), the
+        // children made from their rows, each row freed after its last; the
+        // rest at the end. The order changes no value, only how many rows
+        // are held at once.
+        const auto isClosing = [&](std::uint32_t parent) {
+            return parent != Pedigree::NoParent && lastChildDepth[parent] <= depth;
+        };
+        const auto close = [&](std::uint32_t norn) {
             rows[rowOf[norn]] = Row();
             freeRows.push_back(rowOf[norn]);
             rowOf[norn] = NoSlot;
+        };
+        pending.assign(rows.size(), 0);
+        links.clear();
+        last.clear();
+        for (std::uint32_t i = 0; i < opened.size(); ++i) {
+            const std::uint32_t norn = opened[i];
+            if (highestParentOf(norn) + 1 < depth) {
+                makeRow(norn);
+                continue;
+            }
+            bool fromClosing = false;
+            for (const std::uint32_t parent : {pedigree.mother(norn), pedigree.father(norn)})
+                if (isClosing(parent)) {
+                    ++pending[rowOf[parent]];
+                    links.push_back({parent, i});
+                    fromClosing = true;
+                }
+            if (!fromClosing)
+                last.push_back(norn);
         }
+        for (const std::uint32_t norn : closing)
+            if (pending[rowOf[norn]] == 0)
+                close(norn);
+        std::sort(links.begin(), links.end(), [&](const Link& a, const Link& b) {
+            const std::uint32_t aPending = pending[rowOf[a.Parent]];
+            const std::uint32_t bPending = pending[rowOf[b.Parent]];
+            return aPending != bPending ? aPending < bPending : a.Parent < b.Parent;
+        });
+        rowMade.assign(opened.size(), false);
+        for (const Link& link : links) {
+            if (rowMade[link.Child])
+                continue;
+            rowMade[link.Child] = true;
+            const std::uint32_t norn = opened[link.Child];
+            makeRow(norn);
+            for (const std::uint32_t parent : {pedigree.mother(norn), pedigree.father(norn)})
+                if (isClosing(parent) && --pending[rowOf[parent]] == 0)
+                    close(parent);
+        }
+        for (const std::uint32_t norn : last)
+            makeRow(norn);
         older.swap(staying);
         older.insert(older.end(), opened.begin(), opened.end());
         begin = end;

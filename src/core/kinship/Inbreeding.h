@@ -26,10 +26,11 @@ namespace sippora {
 // than the whole square is held: a row is as long as the places taken when
 // its depth is worked out, and the norns whose last child has that depth
 // give their places to its norns before it is worked out (their kinships
-// with the new norns are needed only while the depth is worked out, and
-// their rows are freed once it is through). A world of 65,535 norns bred
-// generation by generation (2,608 open at once, 1,806 places) holds at
-// most 32 MB, where a square of every norn open at once would be 54 MB.
+// with the new norns are needed only while the depth is worked out). Their
+// rows are freed as soon as the last row made from them is, the rows of a
+// depth made in an order that frees them early. A world of 65,535 norns
+// bred generation by generation (2,608 open at once, 1,806 places) holds at
+// most 21 MB, where a square of every norn open at once would be 54 MB.
 // Every kinship is the same sum, in the same order, as in that square.
 //
 // Empty when more than maxOpen norns would be open at once (a register whose

@@ -36,7 +36,7 @@ class Kinship {
 public:
     // The kinships of this many norns with children to come take at most
     // 64 MB, held only while F is worked out. A world of 65,535 norns bred
-    // generation by generation has about 2,600 open at once (32 MB of
+    // generation by generation has about 2,600 open at once (21 MB of
     // kinships): from them its F takes well under a second, summed over each
     // couple's ancestors 5 to 10 s, which the relationship window and the
     // mate suggestion would wait for. A world with more of them open at once
