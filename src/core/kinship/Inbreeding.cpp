@@ -60,13 +60,12 @@ struct Row {
 // last child has the depth of the norn at hand close once that depth is
 // through.
 std::size_t MostOpenAtOnce(const Pedigree& pedigree, const std::vector<std::uint32_t>& order,
-                           const std::vector<std::uint32_t>& childrenToCome,
                            const std::vector<std::uint32_t>& lastChildDepth) {
     std::vector<std::size_t> closingAfter(std::size_t{pedigree.greatestDepth()} + 1, 0);
     std::size_t open = 0, most = 0;
     for (std::size_t i = 0; i < order.size(); ++i) {
         const std::uint32_t norn = order[i];
-        if (childrenToCome[norn] > 0) {
+        if (lastChildDepth[norn] > 0) {
             most = std::max(most, ++open);
             ++closingAfter[lastChildDepth[norn]];
         }
@@ -82,22 +81,19 @@ std::size_t MostOpenAtOnce(const Pedigree& pedigree, const std::vector<std::uint
 std::optional<std::vector<double>> InbreedingOfOpenNorns(const Pedigree& pedigree,
                                                          std::size_t maxOpen) {
     const std::size_t count = pedigree.size();
-    // Children still to come, one per parent link (a norn that is both
-    // parents of a child counts twice), and the depth of the last of them.
-    std::vector<std::uint32_t> childrenToCome(count, 0);
+    // The depth of each norn's last child; 0 for a norn without children
+    // (a child is never at depth 0).
     std::vector<std::uint32_t> lastChildDepth(count, 0);
     for (std::uint32_t norn = 0; norn < count; ++norn)
         for (const std::uint32_t parent : {pedigree.mother(norn), pedigree.father(norn)})
-            if (parent != Pedigree::NoParent) {
-                ++childrenToCome[parent];
+            if (parent != Pedigree::NoParent)
                 lastChildDepth[parent] = std::max(lastChildDepth[parent], pedigree.depth(norn));
-            }
 
     // By depth: every norn after its parents, and a generation's parents
     // closed soon after the next generation is through (a walk up the
     // parents would keep the norns of many generations open at once).
     const std::vector<std::uint32_t> order = pedigree.byDepth();
-    if (MostOpenAtOnce(pedigree, order, childrenToCome, lastChildDepth) > maxOpen)
+    if (MostOpenAtOnce(pedigree, order, lastChildDepth) > maxOpen)
         return std::nullopt;
 
     std::vector<double> inbreeding(count, 0.0);
@@ -175,7 +171,7 @@ std::optional<std::vector<double>> InbreedingOfOpenNorns(const Pedigree& pedigre
         }
         opened.clear();
         for (std::size_t i = begin; i < end; ++i)
-            if (childrenToCome[order[i]] > 0) {
+            if (lastChildDepth[order[i]] > 0) {
                 opened.push_back(order[i]);
                 slot[order[i]] = slots.take();
             }

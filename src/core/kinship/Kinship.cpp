@@ -39,9 +39,11 @@ Kinship::AncestorWalk::AncestorWalk(const Pedigree& pedigree)
     : ShareA(pedigree.size(), 0.0), ShareB(pedigree.size(), 0.0), Seen(pedigree.size(), 0),
       DepthStart(std::size_t{pedigree.greatestDepth()} + 2, 0) {}
 
-Kinship::Kinship(Pedigree pedigree, std::size_t maxOpenNorns)
-    : pedigree_(std::move(pedigree)), walk_(pedigree_) {
+Kinship::Kinship(Pedigree pedigree, std::size_t maxOpenNorns) : pedigree_(std::move(pedigree)) {
     std::optional<std::vector<double>> open = InbreedingOfOpenNorns(pedigree_, maxOpenNorns);
+    // The walk's scratch is made after the open norns' kinships are gone, so
+    // that the two are never held at once.
+    walk_ = AncestorWalk(pedigree_);
     if (!open) {
         inbreedingOverAncestors();
         return;
