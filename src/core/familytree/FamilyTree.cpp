@@ -26,7 +26,7 @@ public:
     std::uint32_t operator()(TextId id) {
         std::uint32_t& number = numberOf_[id];
         if (number == None) {
-            number = keep(std::string(table_.text(id)));
+            number = keep(table_.text(id));
         }
         return number;
     }
@@ -43,20 +43,30 @@ public:
         return number;
     }
 
-    std::vector<std::string> release() { return std::move(texts_); }
+    // The texts kept, one after another, and where each ends.
+    std::string releaseBytes() {
+        bytes_.shrink_to_fit();
+        return std::move(bytes_);
+    }
+    std::vector<std::uint32_t> releaseEnds() {
+        ends_.shrink_to_fit();
+        return std::move(ends_);
+    }
 
 private:
     static constexpr std::uint32_t None = UINT32_MAX;
 
-    std::uint32_t keep(std::string text) {
-        texts_.push_back(std::move(text));
-        return static_cast<std::uint32_t>(texts_.size() - 1);
+    std::uint32_t keep(std::string_view text) {
+        bytes_.append(text);
+        ends_.push_back(static_cast<std::uint32_t>(bytes_.size()));
+        return static_cast<std::uint32_t>(ends_.size() - 1);
     }
 
     const TextTable& table_;
     std::vector<std::uint32_t> numberOf_; // per number of the table
     std::unordered_map<std::string, std::uint32_t> others_;
-    std::vector<std::string> texts_;
+    std::string bytes_;
+    std::vector<std::uint32_t> ends_;
 };
 
 // One placement of the build: a record c becomes a child of every node whose
@@ -107,12 +117,13 @@ FamilyTree::FamilyTree(const NornData& data) {
     }
     topLevelTexts.push_back(number(std::string(UnknownParent)));
     topLevelNorns.push_back(NoNorn);
-    storedTexts_ = number.release();
+    textBytes_ = number.releaseBytes();
+    textEnds_ = number.releaseEnds();
 
     // Node ids: the placements grouped by parent text (a counting sort, stable,
     // so each group keeps table order), then the top-level nodes. Group t is
     // the children list of every node with text t, [listStart[t], listStart[t + 1]).
-    const std::size_t textCount = storedTexts_.size();
+    const std::size_t textCount = textEnds_.size();
     std::vector<Node> listStart(textCount + 1, 0);
     for (const Placement& p : placements) {
         ++listStart[p.ParentText + 1];
@@ -184,18 +195,23 @@ std::uint64_t FamilyTree::totalRows() const {
     return total;
 }
 
-const std::string& FamilyTree::shownText(std::uint32_t text) const {
+std::string_view FamilyTree::storedText(std::uint32_t text) const {
+    const std::uint32_t begin = text == 0 ? 0 : textEnds_[text - 1];
+    return std::string_view(textBytes_).substr(begin, textEnds_[text] - begin);
+}
+
+std::string_view FamilyTree::shownText(std::uint32_t text) const {
     if (switches_.empty()) {
-        return storedTexts_[text];
+        return storedText(text);
     }
-    if (shownTexts_.size() != storedTexts_.size()) {
-        shownTexts_.assign(storedTexts_.size(), std::string());
-        shownSwitches_.assign(storedTexts_.size(), 0);
+    if (shownTexts_.size() != textEnds_.size()) {
+        shownTexts_.assign(textEnds_.size(), std::string());
+        shownSwitches_.assign(textEnds_.size(), 0);
     }
     std::uint32_t& applied = shownSwitches_[text];
     std::string& shown = shownTexts_[text];
     if (applied == 0) {
-        shown = storedTexts_[text];
+        shown = storedText(text);
     }
     for (; applied < switches_.size(); ++applied) {
         shown = TranslateTreeText(shown, switches_[applied]);
@@ -209,11 +225,11 @@ std::optional<FamilyTree::RowPath> FamilyTree::findFirstContaining(std::string_v
     }
     // Whether a text matches, decided once per distinct text.
     enum : char { Unknown, Yes, No };
-    std::vector<char> textMatches(storedTexts_.size(), Unknown);
+    std::vector<char> textMatches(textEnds_.size(), Unknown);
     const auto matches = [&](Node node) {
         char& state = textMatches[nodes_[node].Text];
         if (state == Unknown) {
-            state = text(node).find(part) != std::string::npos ? Yes : No;
+            state = text(node).find(part) != std::string_view::npos ? Yes : No;
         }
         return state == Yes;
     };

@@ -73,9 +73,9 @@ public:
         return nodes_[node].FirstChild + static_cast<Node>(row);
     }
 
-    // The node's text as shown now. The string lives until the next build;
-    // it takes in later language switches when the node's text is read again.
-    const std::string& text(Node node) const { return shownText(nodes_[node].Text); }
+    // The node's text as shown now, valid until the next build or language
+    // switch (a text read again after a switch takes it in).
+    std::string_view text(Node node) const { return shownText(nodes_[node].Text); }
 
     // The node and all its descendants, saturating at SaturatedRows.
     std::uint64_t subtreeRows(Node node) const { return rows_[node]; }
@@ -110,13 +110,14 @@ private:
     void findFirstOccurrences() const;
 
     struct SharedNode {
-        std::uint32_t Text; // index into storedTexts_
+        std::uint32_t Text; // a stored text's number
         Node FirstChild;    // children are [FirstChild, ChildrenEnd)
         Node ChildrenEnd;   // end of the children list of the text
         Node SiblingsEnd;   // end of the list this node belongs to
     };
 
-    const std::string& shownText(std::uint32_t text) const;
+    std::string_view storedText(std::uint32_t text) const;
+    std::string_view shownText(std::uint32_t text) const;
 
     std::vector<SharedNode> nodes_;
     std::vector<Node> topLevel_;
@@ -135,7 +136,10 @@ private:
     mutable std::vector<std::uint32_t> firstRow_;
     mutable bool occurrencesFound_ = false;
 
-    std::vector<std::string> storedTexts_;
+    // The texts of the nodes as built, one after another (each stored
+    // once), and where each ends: a text's number is its place here.
+    std::string textBytes_;
+    std::vector<std::uint32_t> textEnds_;
     std::vector<TreeLanguage> switches_;
     // Per text: its form after the first shownSwitches_[t] switches.
     mutable std::vector<std::string> shownTexts_;

@@ -76,7 +76,7 @@ void FamilyTreeModel::switchLanguage(TreeLanguage to) {
 
 std::string FamilyTreeModel::nodeText(const QModelIndex& index) const {
     const Row* row = rowOf(index);
-    return row ? tree().text(row->node) : std::string();
+    return row ? std::string(tree().text(row->node)) : std::string();
 }
 
 FamilyTree::RowPath FamilyTreeModel::pathOf(const QModelIndex& index) const {

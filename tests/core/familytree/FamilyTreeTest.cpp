@@ -25,7 +25,7 @@ FamilyTree Tree(const std::vector<testing::TextRecord>& table) {
 
 // The fully expanded tree as indented lines, two spaces per level.
 void AppendOutline(const FamilyTree& tree, FamilyTree::Node node, int depth, std::string& out) {
-    out += std::string(2 * depth, ' ') + tree.text(node) + "\n";
+    out += std::string(2 * depth, ' ') + std::string(tree.text(node)) + "\n";
     for (std::size_t row = 0; row < tree.childCount(node); ++row) {
         AppendOutline(tree, tree.child(node, row), depth + 1, out);
     }
