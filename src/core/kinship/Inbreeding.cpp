@@ -154,11 +154,13 @@ std::optional<std::vector<double>> InbreedingOfOpenNorns(const Pedigree& pedigre
                 inbreeding[norn] = kinship(mother, father);
         }
 
-        // The older norns whose last child has this depth give their places
-        // to this depth's norns at once: the new rows need their kinships
-        // only while this depth is worked out, so those are left where the
-        // places' new owners' kinships go once they are no longer needed.
-        // Their own rows are read until the depth is through.
+        // The older norns whose last child has this depth give up their
+        // places before this depth's norns take theirs, so that a new row is
+        // only as long as the norns still open after this depth need. A new
+        // row holds its kinships with the closing norns only until its
+        // kinships with this depth's norns are worked out from them; then a
+        // new owner's kinship takes the place. The closing norns' own rows
+        // are read until the last row made from them.
         closing.clear();
         staying.clear();
         for (const std::uint32_t norn : older) {
