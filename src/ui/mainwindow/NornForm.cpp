@@ -366,8 +366,12 @@ void TNornForm::fitTextControls() {
 // --- Life: creation, first showing, refresh, closing ------------------------
 
 FormCreateOutcome TNornForm::FormCreate(QWidget* messageParent) {
+    return FormCreate(messageParent, ReadRegisterForStart(services_.Files));
+}
+
+FormCreateOutcome TNornForm::FormCreate(QWidget* messageParent, RegisterReading reading) {
     std::optional<NornData> read =
-        ReadRegisterAsAtStart(services_.Files, services_.Dialogs, messageParent, true);
+        ReportRegisterReading(std::move(reading), services_.Dialogs, messageParent, true);
     if (!read) {
         return FormCreateOutcome::RegisterNotOpened;
     }
