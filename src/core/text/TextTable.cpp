@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <stdexcept>
 
 namespace sippora {
 
@@ -16,16 +17,14 @@ std::uint32_t hashOf(std::string_view text) {
 } // namespace
 
 TextTable::TextTable(std::size_t expected)
-    : slots_(std::bit_ceil(std::max<std::size_t>(16, 2 * expected + 2)), NoId) {
+    : slots_(std::bit_ceil(std::max<std::size_t>(16, 2 * expected + 2)), EmptySlot) {
     texts_.reserve(expected + 1);
-    hashes_.reserve(expected + 1);
     // The list holds the empty text as its number 0 already.
-    hashes_.push_back(hashOf({}));
-    slots_[slotOf({}, hashes_.front())] = EmptyId;
+    const std::uint32_t hash = hashOf({});
+    slots_[slotOf({}, hash)] = (hash & ~IdBits) | EmptyId;
 }
 
-TextTable::TextTable(const TextTable& other)
-    : texts_(other.texts_), hashes_(other.hashes_), slots_(other.slots_) {}
+TextTable::TextTable(const TextTable& other) : texts_(other.texts_), slots_(other.slots_) {}
 
 TextTable& TextTable::operator=(const TextTable& other) {
     if (this != &other)
@@ -35,41 +34,47 @@ TextTable& TextTable::operator=(const TextTable& other) {
 
 std::size_t TextTable::slotOf(std::string_view text, std::uint32_t hash) const {
     const std::size_t mask = slots_.size() - 1;
+    const std::uint32_t tag = hash & ~IdBits;
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
-        const TextId id = slots_[at];
-        if (id == NoId || (hashes_[id] == hash && this->text(id) == text))
+        const std::uint32_t slot = slots_[at];
+        if (slot == EmptySlot || ((slot & ~IdBits) == tag && this->text(slot & IdBits) == text))
             return at;
     }
 }
 
 TextId TextTable::find(std::string_view text) const {
-    return slots_[slotOf(text, hashOf(text))];
+    const std::uint32_t slot = slots_[slotOf(text, hashOf(text))];
+    return slot == EmptySlot ? NoId : slot & IdBits;
 }
 
 TextId TextTable::add(std::string_view text) {
     const std::uint32_t hash = hashOf(text);
     std::size_t at = slotOf(text, hash);
-    if (slots_[at] != NoId)
-        return slots_[at];
+    if (slots_[at] != EmptySlot)
+        return slots_[at] & IdBits;
+    if (size() >= MaxTexts)
+        throw std::length_error("too many distinct texts");
     if (2 * (size() + 1) > slots_.size()) {
         grow();
         at = slotOf(text, hash);
     }
     const auto id = static_cast<TextId>(size());
     texts_.append(text);
-    hashes_.push_back(hash);
-    slots_[at] = id;
+    slots_[at] = (hash & ~IdBits) | id;
     return id;
 }
 
+// Twice the slots, each text placed by its hash anew (the slots keep only
+// the hash's top byte).
 void TextTable::grow() {
-    std::vector<TextId> slots(2 * slots_.size(), NoId);
+    std::vector<std::uint32_t> slots(2 * slots_.size(), EmptySlot);
     const std::size_t mask = slots.size() - 1;
     for (TextId id = 0; id < size(); ++id) {
-        std::size_t at = hashes_[id] & mask;
-        while (slots[at] != NoId)
+        const std::uint32_t hash = hashOf(text(id));
+        std::size_t at = hash & mask;
+        while (slots[at] != EmptySlot)
             at = (at + 1) & mask;
-        slots[at] = id;
+        slots[at] = (hash & ~IdBits) | id;
     }
     slots_.swap(slots);
 }

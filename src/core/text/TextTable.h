@@ -25,15 +25,20 @@ using TextId = std::uint32_t;
 // leaves every view handed out before intact. Adding is not safe while
 // another thread reads; read-only use from several threads is.
 //
-// Memory per distinct text: its bytes, a length byte or two before them, and
-// three 32-bit numbers (where it starts, its hash, a slot of the hash table
-// that is kept at most half full), so a table of 65,535 norns costs a few
-// megabytes. The hash is keyed per run (KeyedTextHash): the texts come from
-// files, and a file that could choose texts sharing a slot would make every
-// lookup a walk over all of them.
+// Memory per distinct text: its bytes, a length byte or two before them,
+// where it starts (32 bits) and one or two 32-bit slots of the hash table,
+// which is kept at most half full, so a table of 65,535 norns costs a few
+// megabytes. A slot holds the text's number and the top byte of its hash, so
+// a lookup compares bytes only with texts that most likely match. The hash
+// is keyed per run (KeyedTextHash): the texts come from files, and a file
+// that could choose texts sharing a slot would make every lookup a walk over
+// all of them.
 class TextTable {
 public:
     static constexpr TextId NoId = std::numeric_limits<TextId>::max();
+    // A table holds fewer texts than this; add() throws std::length_error
+    // beyond.
+    static constexpr std::size_t MaxTexts = 0x00FF'FFFF;
     static constexpr TextId EmptyId = 0;
 
     // Holds only the empty text. Not explicit, so that a NornData{} holds
@@ -61,13 +66,17 @@ public:
     std::size_t size() const { return texts_.size(); }
 
 private:
+    // A slot: the text's number in the low 24 bits, its hash's top byte
+    // above; EmptySlot where no text is.
+    static constexpr std::uint32_t EmptySlot = std::numeric_limits<std::uint32_t>::max();
+    static constexpr std::uint32_t IdBits = 0x00FF'FFFF;
+
     std::size_t slotOf(std::string_view text, std::uint32_t hash) const;
     void grow();
 
     // The distinct texts, numbered as the table numbers them.
     TextList texts_;
-    std::vector<std::uint32_t> hashes_;
-    std::vector<TextId> slots_;
+    std::vector<std::uint32_t> slots_;
 };
 
 } // namespace sippora
