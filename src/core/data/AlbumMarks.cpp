@@ -197,6 +197,7 @@ AlbumMarksInTableOrder::AlbumMarksInTableOrder(const std::vector<std::string>& n
     if (names.empty() || !Possible(names))
         return;
     // Counted by the listed texts' numbers, the empty text's 0 included.
+    listed_ = TextTable(names.size());
     listedCount_.assign(1, 0);
     for (const std::string& name : names) {
         const TextId id = listed_.add(name);

@@ -43,11 +43,16 @@ std::size_t TextTable::slotOf(std::string_view text, std::uint32_t hash) const {
 }
 
 TextId TextTable::find(std::string_view text) const {
+    if (text.empty())
+        return EmptyId;
     const std::uint32_t slot = slots_[slotOf(text, hashOf(text))];
     return slot == EmptySlot ? NoId : slot & IdBits;
 }
 
 TextId TextTable::add(std::string_view text) {
+    // Many of a register's texts are empty: no hash or slot for them.
+    if (text.empty())
+        return EmptyId;
     const std::uint32_t hash = hashOf(text);
     std::size_t at = slotOf(text, hash);
     if (slots_[at] != EmptySlot)
