@@ -112,11 +112,18 @@ public:
         TextTable& texts = data_.Texts;
         NornRecord record;
         NornDetails details;
-        record.Moniker = texts.add(entry.Record.Moniker);
         details.InAlbum = marks_ != nullptr && marks_->mark(entry.Record.Name, marked_);
-        record.Name = texts.add(details.InAlbum ? std::string_view(marked_) : entry.Record.Name);
-        record.FatherMoniker = texts.add(entry.Record.FatherMoniker);
-        record.MotherMoniker = texts.add(entry.Record.MotherMoniker);
+        // Hashed together, so that their slots are fetched at once: in a
+        // large table each is most likely far from the others.
+        const TextTable::HashedText moniker = texts.hashed(entry.Record.Moniker);
+        const TextTable::HashedText name =
+            texts.hashed(details.InAlbum ? std::string_view(marked_) : entry.Record.Name);
+        const TextTable::HashedText father = texts.hashed(entry.Record.FatherMoniker);
+        const TextTable::HashedText mother = texts.hashed(entry.Record.MotherMoniker);
+        record.Moniker = texts.add(moniker);
+        record.Name = texts.add(name);
+        record.FatherMoniker = texts.add(father);
+        record.MotherMoniker = texts.add(mother);
         data_.NornTable.push_back(record);
         details.BirthTime = data_.BirthTimes.add(entry.Details.BirthTime);
         details.Birthplace = texts.add(entry.Details.Birthplace);

@@ -50,10 +50,23 @@ TextId TextTable::find(std::string_view text) const {
 }
 
 TextId TextTable::add(std::string_view text) {
+    return add(HashedText{text, text.empty() ? 0 : hashOf(text)});
+}
+
+TextTable::HashedText TextTable::hashed(std::string_view text) const {
+    if (text.empty())
+        return {text, 0};
+    const std::uint32_t hash = hashOf(text);
+    __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
+    return {text, hash};
+}
+
+TextId TextTable::add(const HashedText& hashedText) {
+    const std::string_view text = hashedText.Text;
+    const std::uint32_t hash = hashedText.Hash;
     // Many of a register's texts are empty: no hash or slot for them.
     if (text.empty())
         return EmptyId;
-    const std::uint32_t hash = hashOf(text);
     std::size_t at = slotOf(text, hash);
     if (slots_[at] != EmptySlot)
         return slots_[at] & IdBits;

@@ -56,6 +56,17 @@ public:
     // be a view into this table.
     TextId add(std::string_view text);
 
+    // A text with its hash, worked out ahead of add() while the slot it
+    // needs is fetched into the cache: a reader that hashes all texts of an
+    // entry first waits for their slots once, not once per text.
+    struct HashedText {
+        std::string_view Text;
+        std::uint32_t Hash = 0;
+    };
+    HashedText hashed(std::string_view text) const;
+    // The same as add(text.Text), for a text hashed by this table.
+    TextId add(const HashedText& text);
+
     // The text's number, or NoId for a text never added.
     TextId find(std::string_view text) const;
 
