@@ -18,10 +18,9 @@ std::uint32_t hashOf(std::string_view text) {
 
 TextTable::TextTable(std::size_t expected)
     : slots_(std::bit_ceil(std::max<std::size_t>(16, 2 * expected + 2)), EmptySlot) {
+    // The list holds the empty text as its number 0 already; it has no
+    // slot, since add() and find() answer it without one.
     texts_.reserve(expected + 1);
-    // The list holds the empty text as its number 0 already.
-    const std::uint32_t hash = hashOf({});
-    slots_[slotOf({}, hash)] = (hash & ~IdBits) | EmptyId;
 }
 
 TextTable::TextTable(const TextTable& other) : texts_(other.texts_), slots_(other.slots_) {}
@@ -57,13 +56,15 @@ TextTable::HashedText TextTable::hashed(std::string_view text) const {
     if (text.empty())
         return {text, 0};
     const std::uint32_t hash = hashOf(text);
+#if defined(__GNUC__) || defined(__clang__)
     __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
+#endif
     return {text, hash};
 }
 
 TextId TextTable::add(const HashedText& hashedText) {
-    const std::string_view text = hashedText.Text;
-    const std::uint32_t hash = hashedText.Hash;
+    const std::string_view text = hashedText.text_;
+    const std::uint32_t hash = hashedText.hash_;
     // Many of a register's texts are empty: no hash or slot for them.
     if (text.empty())
         return EmptyId;
@@ -87,7 +88,7 @@ TextId TextTable::add(const HashedText& hashedText) {
 void TextTable::grow() {
     std::vector<std::uint32_t> slots(2 * slots_.size(), EmptySlot);
     const std::size_t mask = slots.size() - 1;
-    for (TextId id = 0; id < size(); ++id) {
+    for (TextId id = EmptyId + 1; id < size(); ++id) {
         const std::uint32_t hash = hashOf(text(id));
         std::size_t at = hash & mask;
         while (slots[at] != EmptySlot)

@@ -36,8 +36,8 @@ using TextId = std::uint32_t;
 class TextTable {
 public:
     static constexpr TextId NoId = std::numeric_limits<TextId>::max();
-    // A table holds fewer texts than this; add() throws std::length_error
-    // beyond.
+    // A table holds at most this many texts, numbered below it; add()
+    // throws std::length_error for one more.
     static constexpr std::size_t MaxTexts = 0x00FF'FFFF;
     static constexpr TextId EmptyId = 0;
 
@@ -59,12 +59,14 @@ public:
     // A text with its hash, worked out ahead of add() while the slot it
     // needs is fetched into the cache: a reader that hashes all texts of an
     // entry first waits for their slots once, not once per text.
-    struct HashedText {
-        std::string_view Text;
-        std::uint32_t Hash = 0;
+    class HashedText {
+        friend class TextTable;
+        HashedText(std::string_view text, std::uint32_t hash) : text_(text), hash_(hash) {}
+        std::string_view text_;
+        std::uint32_t hash_;
     };
     HashedText hashed(std::string_view text) const;
-    // The same as add(text.Text), for a text hashed by this table.
+    // The same as add() of the text given to this table's hashed().
     TextId add(const HashedText& text);
 
     // The text's number, or NoId for a text never added.

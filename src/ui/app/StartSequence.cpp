@@ -26,9 +26,9 @@ namespace {
 
 int RunStartSequence(const StartServices& services, const ProgramOptions& options) {
     // The register is read on a worker thread while the splash and the main
-    // window are built: a large one takes about as long as both. The reading
-    // shows nothing; its messages come with the main window's creation, as
-    // before. Meanwhile the window's thread only asks whether the game's key
+    // window are built: a large one takes longer than both. The reading
+    // shows nothing; its messages come with the main window's creation.
+    // Meanwhile the window's thread only asks whether the game's key
     // is there, and the installation's reads cache nothing, so the two
     // threads share no state. Without the game's key nothing is read: a
     // register path without its folder would be looked for where the
