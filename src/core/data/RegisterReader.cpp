@@ -29,7 +29,8 @@ RegisterReadOutcome ReadRegister(GameFiles& files, NornData& data) {
         albumNames = ReadAlbumNames(files, data.MainDirectory);
         if (AlbumMarksInTableOrder::Possible(albumNames)) {
             AlbumMarksInTableOrder marks(albumNames);
-            albumNames = {};
+            // Let go, not just emptied (= {} would keep the capacity).
+            std::vector<std::string>().swap(albumNames);
             shape = ParseRegisterInto(*bytes, data, &marks);
         } else {
             shape = ParseRegisterInto(*bytes, data);
