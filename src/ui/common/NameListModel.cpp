@@ -5,6 +5,7 @@
 #include "ui/common/GameText.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace sippora {
 
@@ -29,22 +30,36 @@ QVariant NameListModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+std::vector<std::string_view> NameListModel::names() const {
+    std::vector<std::string_view> entries;
+    entries.reserve(rows_.size());
+    for (const auto number : rows_) {
+        entries.push_back(textOf(number));
+    }
+    return entries;
+}
+
 void NameListModel::setNames(std::vector<std::string> names) {
+    std::vector<std::uint32_t> rows(names.size());
+    std::iota(rows.begin(), rows.end(), std::uint32_t{0});
     beginResetModel();
+    table_ = nullptr;
     owned_ = std::move(names);
-    names_.assign(owned_.begin(), owned_.end());
-    foldedValid_ = false;
+    setRows(std::move(rows));
     endResetModel();
 }
 
-void NameListModel::setViews(std::vector<std::string_view> names) {
+void NameListModel::setTexts(const TextTable& table, std::vector<TextId> ids) {
     beginResetModel();
-    names_ = std::move(names);
-    // Views of owned_ may be among them: kept while the entries last.
-    if (names_.empty())
-        owned_.clear();
-    foldedValid_ = false;
+    table_ = &table;
+    owned_.clear();
+    setRows(std::move(ids));
     endResetModel();
+}
+
+void NameListModel::setRows(std::vector<std::uint32_t> rows) {
+    rows_ = std::move(rows);
+    foldedValid_ = false;
 }
 
 void NameListModel::clear() {
@@ -52,17 +67,30 @@ void NameListModel::clear() {
 }
 
 void NameListModel::reorder(const std::vector<std::size_t>& order) {
-    std::vector<std::string_view> reordered;
+    std::vector<std::uint32_t> reordered;
     reordered.reserve(order.size());
     for (const auto position : order) {
-        reordered.push_back(names_[position]);
+        reordered.push_back(rows_[position]);
     }
-    setViews(std::move(reordered));
+    beginResetModel();
+    setRows(std::move(reordered));
+    endResetModel();
 }
 
 int NameListModel::firstEqual(std::string_view text) const {
-    const auto it = std::find(names_.begin(), names_.end(), text);
-    return it == names_.end() ? NotFound : static_cast<int>(it - names_.begin());
+    auto it = rows_.end();
+    if (table_ != nullptr) {
+        // The table numbers equal texts alike, and a text it never held is
+        // no entry.
+        const TextId id = table_->find(text);
+        if (id != TextTable::NoId) {
+            it = std::find(rows_.begin(), rows_.end(), id);
+        }
+    } else {
+        it = std::find_if(rows_.begin(), rows_.end(),
+                          [&](std::uint32_t number) { return owned_[number] == text; });
+    }
+    return it == rows_.end() ? NotFound : static_cast<int>(it - rows_.begin());
 }
 
 int NameListModel::firstContaining(std::string_view part) const {
@@ -97,9 +125,9 @@ int NameListModel::firstContainedIn(std::string_view text) const {
 const std::vector<std::string>& NameListModel::foldedNames() const {
     if (!foldedValid_) {
         folded_.clear();
-        folded_.reserve(names_.size());
-        for (const auto& entry : names_) {
-            folded_.push_back(UpperAsciiLetters(entry));
+        folded_.reserve(rows_.size());
+        for (const auto number : rows_) {
+            folded_.push_back(UpperAsciiLetters(textOf(number)));
         }
         foldedValid_ = true;
     }

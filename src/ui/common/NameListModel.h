@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text/TextTable.h"
+
 #include <cstdint>
 #include <QAbstractListModel>
 #include <string>
@@ -11,9 +13,10 @@ namespace sippora {
 // The entries of a list box of norn names: Windows-1252 texts kept as the
 // game wrote them and compared as such; a row's Unicode text is made only
 // when the view asks for it, so a list of 65,535 names costs no widgets.
-// Entries are views: of texts the model keeps (setNames) or of texts kept
-// elsewhere for longer than the entries (setViews: the norn list views the
-// table's texts, 16 bytes a row, and is emptied before the table goes).
+// Each row holds the number of its text: of a text the model keeps
+// (setNames), or of a text of a TextTable that outlives the entries
+// (setTexts: the norn list numbers the table's names, 4 bytes a row, and is
+// emptied before the table goes).
 class NameListModel final : public QAbstractListModel {
     Q_OBJECT
 
@@ -25,13 +28,15 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
-    int count() const { return static_cast<int>(names_.size()); }
-    std::string_view name(int row) const { return names_[static_cast<std::size_t>(row)]; }
-    const std::vector<std::string_view>& names() const { return names_; }
+    int count() const { return static_cast<int>(rows_.size()); }
+    std::string_view name(int row) const { return textOf(rows_[static_cast<std::size_t>(row)]); }
+    // The entries from the top, as views valid until the entries change.
+    std::vector<std::string_view> names() const;
 
     void setNames(std::vector<std::string> names);
-    // Texts that stay valid and unchanged until the entries change again.
-    void setViews(std::vector<std::string_view> names);
+    // The table's texts numbered `ids`; the table must stay unchanged until
+    // the entries change again.
+    void setTexts(const TextTable& table, std::vector<TextId> ids);
     void clear();
     // Puts the entries in the order of the given positions (a permutation).
     void reorder(const std::vector<std::size_t>& order);
@@ -47,10 +52,17 @@ public:
     int firstContainedIn(std::string_view text) const;
 
 private:
+    std::string_view textOf(std::uint32_t number) const {
+        return table_ != nullptr ? table_->text(number) : std::string_view(owned_[number]);
+    }
+    void setRows(std::vector<std::uint32_t> rows);
     const std::vector<std::string>& foldedNames() const;
 
-    std::vector<std::string_view> names_;
-    // The texts of setNames, which names_ views.
+    // Per row, the number of its text: in *table_ when it is set, else the
+    // position in owned_.
+    std::vector<std::uint32_t> rows_;
+    const TextTable* table_ = nullptr;
+    // The texts of setNames.
     std::vector<std::string> owned_;
     // The entries with a-z capitalised, made on the first folded search and
     // dropped whenever the entries change.

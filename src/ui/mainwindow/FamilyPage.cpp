@@ -151,7 +151,7 @@ QString FamilyPage::editText() const {
 
 void FamilyPage::showNewParent(ParentKind kind, const std::string& parentName) {
     NameListBox* parentList = kind == ParentKind::Mother ? MumList : DadList;
-    const std::vector<std::string_view>& entries = parentList->names().names();
+    const std::vector<std::string_view> entries = parentList->names().names();
     std::vector<std::string> shown(entries.begin(), entries.end());
     if (!shown.empty()) {
         shown.erase(shown.begin());

@@ -689,13 +689,13 @@ void TNornForm::ShowFamily(std::int32_t index) {
 
 void TNornForm::FillNornList() {
     NornList->clearListSelection();
-    // Views of the table's texts: the list is emptied before the table goes.
-    std::vector<std::string_view> names = NornList->names().names();
-    names.reserve(names.size() + Data.NornTable.size());
+    // The table's text numbers: the list is emptied before the table goes.
+    std::vector<TextId> names;
+    names.reserve(Data.NornTable.size());
     for (const auto& record : Data.NornTable) {
-        names.push_back(Data.text(record.Name));
+        names.push_back(record.Name);
     }
-    NornList->names().setViews(std::move(names));
+    NornList->names().setTexts(Data.Texts, std::move(names));
     if (Alphabetical()) {
         sortNornList();
     }
