@@ -487,7 +487,7 @@ void TNornForm::OpenInstallation1Click() {
 // page, its palette, its files watched. The language and the order stay.
 void TNornForm::installationOpened(NornData fresh) {
     WaitCursor hourglass;
-    // The list views the texts of the table it replaces.
+    // The list shows texts of the table it replaces, by their numbers.
     NornList->names().clear();
     Data = std::move(fresh);
     CurrentName.clear();
@@ -533,7 +533,7 @@ void TNornForm::replaceTable(NornData fresh) {
     const std::optional<std::string> treeNode = treeController_->selectedNodeText();
     const int treeScroll = TreeView1->verticalScrollBar()->value();
 
-    // The list views the texts of the table it replaces.
+    // The list shows texts of the table it replaces, by their numbers.
     NornList->names().clear();
     Data = std::move(fresh);
     history_->tableChanged([this](const ShownNorn& norn) {
