@@ -16,9 +16,7 @@
 #include "ui/mainwindow/ProgramSettings.h"
 
 #include <QApplication>
-#include <QImageReader>
 #include <QTextStream>
-#include <thread>
 // HelpBrowser.h hands out its window through a QPointer of a declared type.
 #include <cstdio>
 #include <memory>
@@ -34,13 +32,7 @@ int main(int argc, char* argv[]) {
                    : std::make_unique<QApplication>(argc, argv);
     QCoreApplication::setApplicationName(Pick(Texts::ProgramName, true));
     QCoreApplication::setApplicationVersion(QStringLiteral(SIPPORA_VERSION));
-    // Qt reads the descriptions of every image plugin on the first picture
-    // it loads from a file or resource (the menu bar's own button is one).
-    // A second thread does that while the windows are built; Qt's plugin
-    // loader guards itself against two threads. Joined at the end of main.
-    std::jthread imagePluginsAhead;
     if (!windowless) {
-        imagePluginsAhead = std::jthread([] { QImageReader::supportedImageFormats(); });
         QApplication::setDesktopFileName(QStringLiteral("sippora"));
         QApplication::setWindowIcon(ProgramIcon());
     }
