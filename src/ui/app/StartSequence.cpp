@@ -1,16 +1,13 @@
 #include "ui/app/StartSequence.h"
 
-#include "core/data/GameFiles.h"
 #include "ui/app/PageVisit.h"
 #include "ui/app/ProgramOptions.h"
 #include "ui/app/SplashScreen.h"
 #include "ui/common/WhenPainted.h"
 #include "ui/mainwindow/NornForm.h"
-#include "ui/mainwindow/ReadingAtStart.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <future>
 #include <memory>
 #include <QApplication>
 
@@ -25,23 +22,6 @@ namespace {
 } // namespace
 
 int RunStartSequence(const StartServices& services, const ProgramOptions& options) {
-    // The register is read on a worker thread while the splash and the main
-    // window are built: a large one takes longer than both. The reading
-    // shows nothing; its messages come with the main window's creation.
-    // Meanwhile the window's thread only asks whether the game's key
-    // is there, and the installation's reads cache nothing, so the two
-    // threads share no state. Without the game's key nothing is read: a
-    // register path without its folder would be looked for where the
-    // program runs. A start that ends early waits for the reading.
-    std::future<RegisterReading> reading =
-        std::async(std::launch::async, [&files = services.Files] {
-            if (files.GameKeyExists())
-                return ReadRegisterForStart(files);
-            RegisterReading none;
-            none.Outcome.Status = RegisterReadStatus::NotOpened;
-            return none;
-        });
-
     // Kept until the program ends: its timer only hides it.
     const auto splash =
         std::make_unique<TSplashScreen>(services.Files, services.Sound, services.Dialogs);
@@ -58,7 +38,7 @@ int RunStartSequence(const StartServices& services, const ProgramOptions& option
 
     TNornForm form({services.Files, services.Dialogs, services.Sound, services.Help, nullptr,
                     services.Installation, services.Settings});
-    if (form.FormCreate(splash.get(), reading.get()) == FormCreateOutcome::RegisterNotOpened) {
+    if (form.FormCreate(splash.get()) == FormCreateOutcome::RegisterNotOpened) {
         return ExitStartFailed;
     }
 

@@ -366,12 +366,8 @@ void TNornForm::fitTextControls() {
 // --- Life: creation, first showing, refresh, closing ------------------------
 
 FormCreateOutcome TNornForm::FormCreate(QWidget* messageParent) {
-    return FormCreate(messageParent, ReadRegisterForStart(services_.Files));
-}
-
-FormCreateOutcome TNornForm::FormCreate(QWidget* messageParent, RegisterReading reading) {
     std::optional<NornData> read =
-        ReportRegisterReading(std::move(reading), services_.Dialogs, messageParent, true);
+        ReadRegisterAsAtStart(services_.Files, services_.Dialogs, messageParent, true);
     if (!read) {
         return FormCreateOutcome::RegisterNotOpened;
     }

@@ -10,7 +10,6 @@
 #include "ui/gedcom/GedcomExportCommand.h"
 #include "ui/kinship/KinshipCommands.h"
 #include "ui/mainwindow/ParentEntryCommand.h"
-#include "ui/mainwindow/ReadingAtStart.h"
 #include "ui/pedigree/PedigreeCommands.h"
 #include "ui/photos/PhotoCommands.h"
 #include "ui/printing/LayoutPrinter.h"
@@ -102,9 +101,6 @@ public:
     // what was read. The messages stand over `messageParent` (the splash
     // window, which stays on top meanwhile).
     FormCreateOutcome FormCreate(QWidget* messageParent = nullptr);
-    // The same with the register already read (ReadRegisterForStart); its
-    // messages are shown here.
-    FormCreateOutcome FormCreate(QWidget* messageParent, RegisterReading reading);
 
     // --- Operations -------------------------------------------------------
     // Makes the first record named `name` (cut to 50 bytes) the current

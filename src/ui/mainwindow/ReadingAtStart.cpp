@@ -1,11 +1,10 @@
 #include "ui/mainwindow/ReadingAtStart.h"
 
 #include "core/data/GameFiles.h"
+#include "core/data/RegisterReader.h"
 #include "ui/common/GameText.h"
 #include "ui/common/Texts.h"
 #include "ui/common/UserDialogs.h"
-
-#include <utility>
 
 namespace sippora {
 
@@ -20,18 +19,8 @@ bool GameFoundAsAtStart(GameFiles& files, UserDialogs& dialogs, QWidget* message
 
 std::optional<NornData> ReadRegisterAsAtStart(GameFiles& files, UserDialogs& dialogs,
                                               QWidget* messageParent, bool isGerman) {
-    return ReportRegisterReading(ReadRegisterForStart(files), dialogs, messageParent, isGerman);
-}
-
-RegisterReading ReadRegisterForStart(GameFiles& files) {
-    RegisterReading reading;
-    reading.Outcome = ReadRegister(files, reading.Data);
-    return reading;
-}
-
-std::optional<NornData> ReportRegisterReading(RegisterReading reading, UserDialogs& dialogs,
-                                              QWidget* messageParent, bool isGerman) {
-    const RegisterReadOutcome& read = reading.Outcome;
+    NornData data;
+    const RegisterReadOutcome read = ReadRegister(files, data);
     if (read.Status == RegisterReadStatus::NotOpened) {
         dialogs.ShowMessage(messageParent, Pick(Texts::RegisterNotOpened, isGerman));
         return std::nullopt;
@@ -41,7 +30,7 @@ std::optional<NornData> ReportRegisterReading(RegisterReading reading, UserDialo
         // the window goes on with them after the report.
         dialogs.ShowError(messageParent, FromGameText(read.ErrorText));
     }
-    return std::move(reading.Data);
+    return data;
 }
 
 } // namespace sippora

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/data/NornData.h"
-#include "core/data/RegisterReader.h"
 
 #include <optional>
 
@@ -25,17 +24,6 @@ bool GameFoundAsAtStart(GameFiles& files, UserDialogs& dialogs, QWidget* message
 // not be opened ("Fehler beim Öffnen der Datei Nr.1!!!" has been shown); a
 // register that ended early is reported and its complete entries are kept.
 std::optional<NornData> ReadRegisterAsAtStart(GameFiles& files, UserDialogs& dialogs,
-                                              QWidget* messageParent, bool isGerman);
-
-// The same in two steps, so that the reading, which shows nothing, can run on
-// a worker thread while windows are built, and its messages come afterwards
-// on the window's thread.
-struct RegisterReading {
-    NornData Data;
-    RegisterReadOutcome Outcome;
-};
-RegisterReading ReadRegisterForStart(GameFiles& files);
-std::optional<NornData> ReportRegisterReading(RegisterReading reading, UserDialogs& dialogs,
                                               QWidget* messageParent, bool isGerman);
 
 } // namespace sippora
