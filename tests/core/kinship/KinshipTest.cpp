@@ -339,33 +339,6 @@ TEST(Inbreeding, OpenNornsEqualTheSumsOverAncestorsOnLargerTables) {
     }
 }
 
-// A world bred generation by generation, `width` norns each, their parents
-// drawn from the generation before (a few unknown): many couples at one depth.
-std::vector<TextRecord> generationsTable(std::mt19937& random, int generations, int width) {
-    std::vector<TextRecord> table;
-    const auto pick = [&](int below) {
-        return std::uniform_int_distribution<int>(0, below - 1)(random);
-    };
-    for (int g = 0; g < generations; ++g) {
-        for (int i = 0; i < width; ++i) {
-            TextRecord r;
-            r.Moniker = "m" + std::to_string(table.size());
-            r.Name = "N" + r.Moniker;
-            if (g > 0) {
-                const auto parent = [&] {
-                    return pick(100) < 5
-                               ? std::string("egg")
-                               : table[std::size_t((g - 1) * width + pick(width))].Moniker;
-                };
-                r.MotherMoniker = parent();
-                r.FatherMoniker = parent();
-            }
-            table.push_back(r);
-        }
-    }
-    return Linked(table);
-}
-
 // Generations of `width` norns whose parents come from up to `reach`
 // generations before (a few unknown): norns open across many depths, whose
 // places are given again while their rows are still read, and children of
@@ -393,6 +366,12 @@ std::vector<TextRecord> reachingTable(std::mt19937& random, int generations, int
         }
     }
     return Linked(table);
+}
+
+// A world bred generation by generation, `width` norns each, their parents
+// drawn from the generation before (a few unknown): many couples at one depth.
+std::vector<TextRecord> generationsTable(std::mt19937& random, int generations, int width) {
+    return reachingTable(random, generations, width, 1);
 }
 
 // The open norns' rows hold only part of the kinships, each worked out once:
