@@ -49,7 +49,7 @@ TextId TextTable::find(std::string_view text) const {
 }
 
 TextId TextTable::add(std::string_view text) {
-    return add(HashedText{text, text.empty() ? 0 : hashOf(text)});
+    return add(hashed(text));
 }
 
 TextTable::HashedText TextTable::hashed(std::string_view text) const {

@@ -413,7 +413,6 @@ void TNornForm::FormShow() {
 void TNornForm::showFirstNorn(const std::optional<ShownNorn>& wanted) {
     AllNorn->setText(QString::number(Data.NornCount()) + Pick(Texts::NornsCountSuffix, IsGerman));
     AllNorn->adjustSize();
-    NornList->names().clear();
     FillNornList();
     std::optional<std::int32_t> index;
     if (wanted) {
@@ -544,7 +543,6 @@ void TNornForm::replaceTable(NornData fresh) {
 
     AllNorn->setText(QString::number(Data.NornCount()) + Pick(Texts::NornsCountSuffix, IsGerman));
     AllNorn->adjustSize();
-    NornList->names().clear();
     FillNornList();
     // The current norn again; one that is gone gives way to the register's
     // first norn.
@@ -685,7 +683,8 @@ void TNornForm::ShowFamily(std::int32_t index) {
 
 void TNornForm::FillNornList() {
     NornList->clearListSelection();
-    // The table's text numbers: the list is emptied before the table goes.
+    // The entries replaced by the table's text numbers (the list is emptied
+    // before the table goes).
     std::vector<TextId> names;
     names.reserve(Data.NornTable.size());
     for (const auto& record : Data.NornTable) {
@@ -749,7 +748,6 @@ void TNornForm::CheckBoxClick() {
         Alphabetisch1->setChecked(true);
         NornList->selectRow(NornList->names().firstEqual(CurrentName));
     } else {
-        NornList->names().clear();
         FillNornList();
         // What NornEdit holds: the current name, or a part typed for a search.
         SelectCurrentInNornList(ToGameText(NornSheet->editText()));
