@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -198,6 +199,10 @@ void KinshipWindowTest::treeMarksRepeatedNornsAndGoesToTheFirst() {
     QVERIFY(!firstSis.data(Qt::ToolTipRole).isValid());
     QCOMPARE(secondSis.data(Qt::ToolTipRole).toString(), QString("erscheint bereits oben"));
     QVERIFY(!secondSis.data(Qt::DecorationRole).isNull());
+    // One icon for every mark, not one made (and its image files read) per
+    // row and per call.
+    const qint64 mark = secondSis.data(Qt::DecorationRole).value<QIcon>().cacheKey();
+    QCOMPARE(secondSis.data(Qt::DecorationRole).value<QIcon>().cacheKey(), mark);
     const QModelIndex firstKid = model->index(0, 0, firstSis);
     const QModelIndex kidUnderBro = model->index(0, 0, model->index(1, 0, mum));
     QCOMPARE(kidUnderBro.data().toString(), QString("Kid"));

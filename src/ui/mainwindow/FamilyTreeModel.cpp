@@ -163,12 +163,20 @@ QVariant FamilyTreeModel::data(const QModelIndex& index, int role) const {
     case Qt::AccessibleDescriptionRole:
         return appearsAbove(index) ? QVariant(Pick(Texts::TreeAppearsAbove, german_)) : QVariant();
     case Qt::DecorationRole:
-        return appearsAbove(index)
-                   ? QVariant(QApplication::style()->standardIcon(QStyle::SP_ArrowUp))
-                   : QVariant();
+        return appearsAbove(index) ? QVariant(appearsAboveMark()) : QVariant();
     default:
         return {};
     }
+}
+
+// One icon for every row: the style makes a new one at each call, and the
+// view asks for it each time it measures or paints a row, so each call would
+// read and decode the style's image files again.
+const QIcon& FamilyTreeModel::appearsAboveMark() const {
+    if (appearsAboveMark_.isNull()) {
+        appearsAboveMark_ = QApplication::style()->standardIcon(QStyle::SP_ArrowUp);
+    }
+    return appearsAboveMark_;
 }
 
 Qt::ItemFlags FamilyTreeModel::flags(const QModelIndex& index) const {

@@ -6,6 +6,7 @@
 #include <deque>
 #include <optional>
 #include <QAbstractItemModel>
+#include <QIcon>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,7 @@ private:
 
     Row* rowOf(const QModelIndex& index) const;
     std::vector<Row*>& childSlots(Row* parent) const;
+    const QIcon& appearsAboveMark() const;
 
     // The table a pending build reads, with the language switches made since
     // it was handed in; null once built.
@@ -86,6 +88,8 @@ private:
     mutable std::vector<Row*> topSlots_;
     // The language of the tooltips; kept over rebuilds, unlike the texts'.
     bool german_ = true;
+    // The mark of a norn that appears above, made when first shown.
+    mutable QIcon appearsAboveMark_;
 };
 
 } // namespace sippora
