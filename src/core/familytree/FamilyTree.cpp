@@ -4,6 +4,7 @@
 #include <limits>
 #include <numeric>
 #include <unordered_map>
+#include <utility>
 
 namespace sippora {
 namespace {
@@ -273,7 +274,24 @@ void FamilyTree::findFirstOccurrences() const {
     firstNodeOfNorn_.assign(recordCount_, NoNode);
     firstParent_.assign(nodes_.size(), NoNode);
     firstRow_.assign(nodes_.size(), 0);
-    std::vector<char> met(nodes_.size(), 0);
+    // Per node, a node at or after it that may not have been met yet: itself
+    // while not met, else a link to follow further (the links shortened as
+    // they are followed). A node's children are a suffix of its text's list,
+    // shared by every node of that text, so most children of a node opened
+    // late were met already; the walk skips them instead of looking at each
+    // again, which would cost the sum of all those suffixes.
+    std::vector<Node> unmetFrom(nodes_.size() + 1);
+    std::iota(unmetFrom.begin(), unmetFrom.end(), Node{0});
+    const auto firstUnmet = [&unmetFrom](Node from) {
+        Node found = from;
+        while (unmetFrom[found] != found) {
+            found = unmetFrom[found];
+        }
+        while (unmetFrom[from] != found) {
+            from = std::exchange(unmetFrom[from], found);
+        }
+        return found;
+    };
     // Top to bottom, opening only a shared node met for the first time: all
     // rows below a node met again repeat rows met at its first place.
     struct Step {
@@ -282,10 +300,7 @@ void FamilyTree::findFirstOccurrences() const {
     };
     std::vector<Step> walk;
     const auto meet = [&](Node node, Node parent, std::uint32_t row) {
-        if (met[node]) {
-            return;
-        }
-        met[node] = 1;
+        unmetFrom[node] = node + 1;
         firstParent_[node] = parent;
         firstRow_[node] = row;
         const std::uint32_t norn = norns_[node];
@@ -295,15 +310,19 @@ void FamilyTree::findFirstOccurrences() const {
         walk.push_back({node, nodes_[node].FirstChild});
     };
     for (std::size_t row = 0; row < topLevel_.size(); ++row) {
-        meet(topLevel_[row], NoNode, static_cast<std::uint32_t>(row));
+        const Node top = topLevel_[row];
+        if (unmetFrom[top] == top) {
+            meet(top, NoNode, static_cast<std::uint32_t>(row));
+        }
         while (!walk.empty()) {
             Step& step = walk.back();
-            if (step.NextChild == nodes_[step.Opened].ChildrenEnd) {
+            const Node child = firstUnmet(step.NextChild);
+            const Node parent = step.Opened;
+            if (child >= nodes_[parent].ChildrenEnd) {
                 walk.pop_back();
                 continue;
             }
-            const Node child = step.NextChild++;
-            const Node parent = step.Opened;
+            step.NextChild = child + 1;
             meet(child, parent, child - nodes_[parent].FirstChild); // may move step
         }
     }
