@@ -16,6 +16,12 @@
 #include <QTimer>
 
 namespace sippora {
+namespace {
+
+// Where the design puts the program's picture.
+constexpr QRect PictureArea(20, 25, 100, 93);
+
+} // namespace
 
 TSplashScreen::TSplashScreen(GameFiles& files, SoundPlayer& sound, UserDialogs& dialogs,
                              QWidget* parent)
@@ -38,8 +44,7 @@ TSplashScreen::TSplashScreen(GameFiles& files, SoundPlayer& sound, UserDialogs& 
 
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
-    Image1->setGeometry(s.rect(20, 25, 100, 93));
-    Image1->setPixmap(ProgramPicture(Image1->size(), devicePixelRatioF()));
+    Image1->setGeometry(s.rect(PictureArea));
     Image1->setAccessibleName(Pick(Texts::ProgramName, true));
 
     Label1 = new QLabel(Pick(Texts::ProgramName, true), this);
@@ -53,6 +58,9 @@ TSplashScreen::TSplashScreen(GameFiles& files, SoundPlayer& sound, UserDialogs& 
     Label1->setPalette(red);
     Label1->move(s(150), s(20));
     Label1->adjustSize();
+    // Set once the title is laid out, which gives a picture painted ahead
+    // that time to be finished.
+    Image1->setPixmap(ProgramPicture(Image1->size(), devicePixelRatioF()));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -64,6 +72,11 @@ TSplashScreen::TSplashScreen(GameFiles& files, SoundPlayer& sound, UserDialogs& 
         const QRect area = screen->geometry();
         move(area.center() - rect().center());
     }
+}
+
+std::vector<PictureOrder> TSplashScreen::PicturesAtStart(const DesignScale& scale,
+                                                         qreal devicePixelRatio) {
+    return {{PictureKind::Program, scale.rect(PictureArea).size(), devicePixelRatio}};
 }
 
 bool TSplashScreen::FormCreate() {

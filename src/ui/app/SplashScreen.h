@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ui/common/ProgramPictures.h"
+
 #include <QWidget>
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -8,6 +11,7 @@ class QTimer;
 
 namespace sippora {
 
+class DesignScale;
 class GameFiles;
 class SoundPlayer;
 class UserDialogs;
@@ -26,6 +30,10 @@ public:
 
     TSplashScreen(GameFiles& files, SoundPlayer& sound, UserDialogs& dialogs,
                   QWidget* parent = nullptr);
+
+    // The pictures the window shows, at the design scaled by `scale`.
+    static std::vector<PictureOrder> PicturesAtStart(const DesignScale& scale,
+                                                     qreal devicePixelRatio);
 
     // Starts the timer and tests that the game is installed. False when the
     // game's registry key is missing: the message has been shown and the

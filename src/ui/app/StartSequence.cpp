@@ -3,6 +3,8 @@
 #include "ui/app/PageVisit.h"
 #include "ui/app/ProgramOptions.h"
 #include "ui/app/SplashScreen.h"
+#include "ui/common/DesignScale.h"
+#include "ui/common/PicturesPaintedAhead.h"
 #include "ui/common/WhenPainted.h"
 #include "ui/mainwindow/NornForm.h"
 
@@ -10,6 +12,9 @@
 #include <cstdlib>
 #include <memory>
 #include <QApplication>
+#include <QScreen>
+#include <utility>
+#include <vector>
 
 namespace sippora {
 namespace {
@@ -21,7 +26,21 @@ namespace {
 
 } // namespace
 
+// Both windows measure their design from the application's font; a window
+// that measures otherwise paints its own pictures.
+std::unique_ptr<PicturesPaintedAhead> PaintStartPicturesAhead() {
+    const DesignScale scale(QApplication::font());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
+    std::vector<PictureOrder> orders = TSplashScreen::PicturesAtStart(scale, ratio);
+    const std::vector<PictureOrder> window = TNornForm::PicturesAtStart(scale, ratio);
+    orders.insert(orders.end(), window.begin(), window.end());
+    return std::make_unique<PicturesPaintedAhead>(std::move(orders));
+}
+
 int RunStartSequence(const StartServices& services, const ProgramOptions& options) {
+    // Painted on a worker thread while the windows are made.
+    auto pictures = PaintStartPicturesAhead();
     // Kept until the program ends: its timer only hides it.
     const auto splash =
         std::make_unique<TSplashScreen>(services.Files, services.Sound, services.Dialogs);
@@ -41,6 +60,8 @@ int RunStartSequence(const StartServices& services, const ProgramOptions& option
     if (form.FormCreate(splash.get()) == FormCreateOutcome::RegisterNotOpened) {
         return ExitStartFailed;
     }
+    // Both windows have taken their pictures.
+    pictures.reset();
 
     // The start sound once the family page has been painted. Installed
     // before the benchmarks' watcher below, whose filter Qt therefore asks

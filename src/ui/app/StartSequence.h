@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
+
 namespace sippora {
 
 class CurrentInstallation;
 class GameFiles;
 class HelpViewer;
+class PicturesPaintedAhead;
 class ProgramSettings;
 struct ProgramOptions;
 class SoundPlayer;
@@ -37,5 +40,10 @@ enum StartExit : int {
 // screen, then the event loop until the main window closes. Needs a
 // QApplication; returns the program's exit code.
 int RunStartSequence(const StartServices& services, const ProgramOptions& options);
+
+// The pictures of the splash and of the main window, painted ahead on a
+// worker thread at the sizes that follow from the application's font and
+// the primary screen; the start sequence orders them first.
+std::unique_ptr<PicturesPaintedAhead> PaintStartPicturesAhead();
 
 } // namespace sippora

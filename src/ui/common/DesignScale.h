@@ -19,6 +19,9 @@ public:
     double factor() const { return factor_; }
     int operator()(int designPixels) const;
     QRect rect(int x, int y, int width, int height) const;
+    QRect rect(const QRect& design) const {
+        return rect(design.x(), design.y(), design.width(), design.height());
+    }
 
 private:
     double factor_ = 1.0;

@@ -1,9 +1,12 @@
 #include "ui/common/ProgramPictures.h"
 
+#include "ui/common/PicturesPaintedAhead.h"
+
 #include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <QCoreApplication>
 #include <QIconEngine>
 #include <QLinearGradient>
@@ -14,20 +17,21 @@
 namespace sippora {
 namespace {
 
-// Paints into a transparent pixmap whose logical coordinates run from 0 to
+// Paints into a transparent image whose logical coordinates run from 0 to
 // `design` whatever the size asked for, keeping the aspect ratio and centring.
-QPixmap Paint(QSize size, qreal dpr, QSizeF design, const std::function<void(QPainter&)>& draw) {
-    QPixmap pixmap(size * dpr);
-    pixmap.setDevicePixelRatio(dpr);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
+QImage Paint(QSize size, qreal dpr, QImage::Format format, QSizeF design,
+             const std::function<void(QPainter&)>& draw) {
+    QImage image(size * dpr, format);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal scale = std::min(size.width() / design.width(), size.height() / design.height());
     p.translate((size.width() - design.width() * scale) / 2,
                 (size.height() - design.height() * scale) / 2);
     p.scale(scale, scale);
     draw(p);
-    return pixmap;
+    return image;
 }
 
 void DrawNornHead(QPainter& p) {
@@ -131,6 +135,77 @@ void DrawEgg(QPainter& p, QRectF box) {
     }
 }
 
+// A speckled norn egg in its nest.
+void DrawEggInNest(QPainter& p) {
+    DrawEgg(p, QRectF(20, 2, 24, 34));
+    // A nest of twigs in front of the egg's lower part.
+    QPainterPath nest;
+    nest.moveTo(6, 30);
+    nest.cubicTo(10, 33, 54, 33, 58, 30);
+    nest.cubicTo(56, 46, 44, 51, 32, 51);
+    nest.cubicTo(20, 51, 8, 46, 6, 30);
+    QLinearGradient straw(0, 30, 0, 51);
+    straw.setColorAt(0, QColor(0xb0, 0x84, 0x4c));
+    straw.setColorAt(1, QColor(0x7a, 0x52, 0x2a));
+    p.setPen(QPen(QColor(0x5e, 0x3c, 0x1c), 1.2));
+    p.setBrush(straw);
+    p.drawPath(nest);
+    p.setPen(QPen(QColor(0x5e, 0x3c, 0x1c), 1.0, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 6; ++i) {
+        const qreal y = 35 + i * 2.6;
+        p.drawLine(QPointF(10 + i * 1.5, y + (i % 2)), QPointF(54 - i * 1.5, y - (i % 2)));
+    }
+}
+
+// Three generations joined as a little tree.
+void DrawLittleTree(QPainter& p) {
+    const QPointF top(32, 10), left(14, 30), right(50, 30), low(14, 46), low2(32, 46);
+    p.setPen(QPen(QColor(0x55, 0x55, 0x80), 2.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(top, left);
+    p.drawLine(top, right);
+    p.drawLine(left, low);
+    p.drawLine(left, low2);
+    p.setPen(QPen(QColor(0x9c, 0x4e, 0x1f), 1.4));
+    const QColor colours[] = {QColor(0xd9, 0x7c, 0x3c), QColor(0xe8, 0xa0, 0x60),
+                              QColor(0xc0, 0x70, 0x40), QColor(0xf3, 0xb8, 0x80),
+                              QColor(0xf3, 0xb8, 0x80)};
+    const QPointF nodes[] = {top, left, right, low, low2};
+    for (int i = 0; i < 5; ++i) {
+        p.setBrush(colours[i]);
+        p.drawEllipse(nodes[i], i == 0 ? 7.5 : 6.0, i == 0 ? 7.5 : 6.0);
+    }
+}
+
+// A question mark in a blue disc.
+void DrawHelpGlyph(QPainter& p) {
+    QRadialGradient disc(QPointF(6, 5), 10);
+    disc.setColorAt(0, QColor(0x5a, 0x8c, 0xe6));
+    disc.setColorAt(1, QColor(0x1c, 0x46, 0xa8));
+    p.setPen(QPen(QColor(0x10, 0x30, 0x78), 0.8));
+    p.setBrush(disc);
+    p.drawEllipse(QRectF(0.5, 0.5, 15, 15));
+    QPainterPath mark;
+    mark.moveTo(5.4, 6.0);
+    mark.cubicTo(5.4, 3.2, 10.6, 3.2, 10.6, 6.0);
+    mark.cubicTo(10.6, 7.8, 8.0, 8.0, 8.0, 10.0);
+    p.setPen(QPen(Qt::white, 1.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(mark);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(8.0, 12.6), 1.15, 1.15);
+}
+
+// The picture ordered: the one painted ahead for it, else painted now.
+QPixmap Picture(const PictureOrder& order) {
+    std::optional<QImage> image = TakePaintedAhead(order);
+    if (!image) {
+        image = PaintPicture(order, PixmapPaintingFormat());
+    }
+    // Kept transparent as painted, as a pixmap painted into would be.
+    return QPixmap::fromImage(std::move(*image), Qt::NoOpaqueDetection);
+}
+
 // The program's icon in the usual sizes, each painted when first asked for
 // (a window system that shows no icons asks for none) and kept.
 class ProgramIconEngine final : public QIconEngine {
@@ -154,9 +229,9 @@ public:
         if (painted.isNull()) {
             painted = ProgramPicture(QSize(edge, edge));
         }
-        return painted.size() == size ? painted
-                                      : painted.scaled(size, Qt::KeepAspectRatio,
-                                                       Qt::SmoothTransformation);
+        return painted.size() == size
+                   ? painted
+                   : painted.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
@@ -176,77 +251,54 @@ private:
 
 } // namespace
 
+QImage::Format PixmapPaintingFormat() {
+    // The format a transparent pixmap takes on this platform (what the
+    // raster engine paints into for a screen of this depth).
+    static const QImage::Format format = [] {
+        QPixmap probe(1, 1);
+        probe.fill(Qt::transparent);
+        return probe.toImage().format();
+    }();
+    return format;
+}
+
+QImage PaintPicture(const PictureOrder& order, QImage::Format format) {
+    const QSize size = order.Size;
+    const qreal dpr = order.DevicePixelRatio;
+    switch (order.Kind) {
+    case PictureKind::Program:
+        return Paint(size, dpr, format, QSizeF(100, 93), DrawNornHead);
+    case PictureKind::Egg:
+        return Paint(size, dpr, format, QSizeF(64, 54), DrawEggInNest);
+    case PictureKind::Family:
+        return Paint(size, dpr, format, QSizeF(64, 54), DrawLittleTree);
+    case PictureKind::Generation:
+        return Paint(size, dpr, format, QSizeF(48, 46),
+                     [](QPainter& p) { DrawEgg(p, QRectF(12, 4, 24, 38)); });
+    case PictureKind::HelpGlyph:
+        return Paint(size, dpr, format, QSizeF(16, 16), DrawHelpGlyph);
+    }
+    return {};
+}
+
 QPixmap ProgramPicture(QSize size, qreal devicePixelRatio) {
-    return Paint(size, devicePixelRatio, QSizeF(100, 93), DrawNornHead);
+    return Picture({PictureKind::Program, size, devicePixelRatio});
 }
 
 QPixmap EggPicture(QSize size, qreal devicePixelRatio) {
-    return Paint(size, devicePixelRatio, QSizeF(64, 54), [](QPainter& p) {
-        DrawEgg(p, QRectF(20, 2, 24, 34));
-        // A nest of twigs in front of the egg's lower part.
-        QPainterPath nest;
-        nest.moveTo(6, 30);
-        nest.cubicTo(10, 33, 54, 33, 58, 30);
-        nest.cubicTo(56, 46, 44, 51, 32, 51);
-        nest.cubicTo(20, 51, 8, 46, 6, 30);
-        QLinearGradient straw(0, 30, 0, 51);
-        straw.setColorAt(0, QColor(0xb0, 0x84, 0x4c));
-        straw.setColorAt(1, QColor(0x7a, 0x52, 0x2a));
-        p.setPen(QPen(QColor(0x5e, 0x3c, 0x1c), 1.2));
-        p.setBrush(straw);
-        p.drawPath(nest);
-        p.setPen(QPen(QColor(0x5e, 0x3c, 0x1c), 1.0, Qt::SolidLine, Qt::RoundCap));
-        for (int i = 0; i < 6; ++i) {
-            const qreal y = 35 + i * 2.6;
-            p.drawLine(QPointF(10 + i * 1.5, y + (i % 2)), QPointF(54 - i * 1.5, y - (i % 2)));
-        }
-    });
+    return Picture({PictureKind::Egg, size, devicePixelRatio});
 }
 
 QPixmap FamilyPicture(QSize size, qreal devicePixelRatio) {
-    return Paint(size, devicePixelRatio, QSizeF(64, 54), [](QPainter& p) {
-        const QPointF top(32, 10), left(14, 30), right(50, 30), low(14, 46), low2(32, 46);
-        p.setPen(QPen(QColor(0x55, 0x55, 0x80), 2.4, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(top, left);
-        p.drawLine(top, right);
-        p.drawLine(left, low);
-        p.drawLine(left, low2);
-        p.setPen(QPen(QColor(0x9c, 0x4e, 0x1f), 1.4));
-        const QColor colours[] = {QColor(0xd9, 0x7c, 0x3c), QColor(0xe8, 0xa0, 0x60),
-                                  QColor(0xc0, 0x70, 0x40), QColor(0xf3, 0xb8, 0x80),
-                                  QColor(0xf3, 0xb8, 0x80)};
-        const QPointF nodes[] = {top, left, right, low, low2};
-        for (int i = 0; i < 5; ++i) {
-            p.setBrush(colours[i]);
-            p.drawEllipse(nodes[i], i == 0 ? 7.5 : 6.0, i == 0 ? 7.5 : 6.0);
-        }
-    });
+    return Picture({PictureKind::Family, size, devicePixelRatio});
 }
 
 QPixmap GenerationPicture(QSize size, qreal devicePixelRatio) {
-    return Paint(size, devicePixelRatio, QSizeF(48, 46),
-                 [](QPainter& p) { DrawEgg(p, QRectF(12, 4, 24, 38)); });
+    return Picture({PictureKind::Generation, size, devicePixelRatio});
 }
 
 QPixmap HelpGlyph(QSize size, qreal devicePixelRatio) {
-    return Paint(size, devicePixelRatio, QSizeF(16, 16), [](QPainter& p) {
-        QRadialGradient disc(QPointF(6, 5), 10);
-        disc.setColorAt(0, QColor(0x5a, 0x8c, 0xe6));
-        disc.setColorAt(1, QColor(0x1c, 0x46, 0xa8));
-        p.setPen(QPen(QColor(0x10, 0x30, 0x78), 0.8));
-        p.setBrush(disc);
-        p.drawEllipse(QRectF(0.5, 0.5, 15, 15));
-        QPainterPath mark;
-        mark.moveTo(5.4, 6.0);
-        mark.cubicTo(5.4, 3.2, 10.6, 3.2, 10.6, 6.0);
-        mark.cubicTo(10.6, 7.8, 8.0, 8.0, 8.0, 10.0);
-        p.setPen(QPen(Qt::white, 1.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(mark);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
-        p.drawEllipse(QPointF(8.0, 12.6), 1.15, 1.15);
-    });
+    return Picture({PictureKind::HelpGlyph, size, devicePixelRatio});
 }
 
 QIcon ProgramIcon() {

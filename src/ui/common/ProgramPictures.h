@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 
@@ -22,5 +23,21 @@ QPixmap GenerationPicture(QSize size, qreal devicePixelRatio = 1.0);
 QPixmap HelpGlyph(QSize size, qreal devicePixelRatio = 1.0);
 // The window and desktop icon in the usual sizes.
 QIcon ProgramIcon();
+
+// One of the pictures above at one size and device pixel ratio.
+enum class PictureKind { Program, Egg, Family, Generation, HelpGlyph };
+struct PictureOrder {
+    PictureKind Kind;
+    QSize Size;
+    qreal DevicePixelRatio = 1.0;
+
+    bool operator==(const PictureOrder&) const = default;
+};
+// The picture ordered, painted into an image of `format`: callable on any
+// thread. The functions above paint through it into the format that a
+// transparent pixmap has (PixmapPaintingFormat, asked on the windows'
+// thread), so that their pixmaps hold what painting into a pixmap gives.
+QImage PaintPicture(const PictureOrder& order, QImage::Format format);
+QImage::Format PixmapPaintingFormat();
 
 } // namespace sippora

@@ -14,6 +14,14 @@
 #include <QListView>
 
 namespace sippora {
+namespace {
+
+// The design's size of the generation items' picture.
+QSize PictureSize(const DesignScale& s) {
+    return QSize(s(48), s(46));
+}
+
+} // namespace
 
 GenerationPage::GenerationPage(Services services, QWidget* parent)
     : QWidget(parent), services_(std::move(services)) {
@@ -23,7 +31,7 @@ GenerationPage::GenerationPage(Services services, QWidget* parent)
     ListView1 = Named(new QListView(this), "ListView1");
     ListView1->setModel(generations_);
     ListView1->setViewMode(QListView::ListMode);
-    ListView1->setIconSize(QSize(s(48), s(46)));
+    ListView1->setIconSize(PictureSize(s));
     ListView1->setUniformItemSizes(true);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -55,6 +63,10 @@ GenerationPage::GenerationPage(Services services, QWidget* parent)
                                    QStringLiteral(": ") +
                                    AccessibleText(Texts::AllNornDesign, isGerman));
     });
+}
+
+PictureOrder GenerationPage::PictureAtStart(const DesignScale& scale, qreal devicePixelRatio) {
+    return {PictureKind::Generation, PictureSize(scale), devicePixelRatio};
 }
 
 void GenerationPage::ApplyCaptions(bool isGerman) {

@@ -2,6 +2,7 @@
 
 #include "core/data/NornData.h"
 #include "ui/common/CaptionTable.h"
+#include "ui/common/ProgramPictures.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,6 +15,7 @@ class QListView;
 
 namespace sippora {
 
+class DesignScale;
 class GenerationListModel;
 class NameListBox;
 class UserDialogs;
@@ -33,6 +35,9 @@ public:
     };
 
     explicit GenerationPage(Services services, QWidget* parent = nullptr);
+
+    // The generation items' picture, at the design scaled by `scale`.
+    static PictureOrder PictureAtStart(const DesignScale& scale, qreal devicePixelRatio);
 
     // Makes the items 1.Gen .. MaxGeneration.Gen with the one picture of the
     // items, and empties GenList.

@@ -61,6 +61,13 @@
 namespace sippora {
 namespace {
 
+// Where the design puts the three pictures under the pages, and the size of
+// the help button's glyph.
+constexpr QRect EggArea(130, 335, 64, 54);
+constexpr QRect ProgramPictureArea(215, 335, 54, 54);
+constexpr QRect FamilyArea(290, 335, 64, 54);
+constexpr int HelpGlyphEdge = 16;
+
 PrinterAccess& ChosenPrinters(PrinterAccess* handedIn, std::unique_ptr<PrinterAccess>& system) {
     if (handedIn != nullptr) {
         return *handedIn;
@@ -98,6 +105,16 @@ TNornForm::TNornForm(NornFormServices services, QWidget* parent)
 
 TNornForm::~TNornForm() = default;
 
+std::vector<PictureOrder> TNornForm::PicturesAtStart(const DesignScale& scale,
+                                                     qreal devicePixelRatio) {
+    const int glyph = scale(HelpGlyphEdge);
+    return {{PictureKind::Egg, scale.rect(EggArea).size(), devicePixelRatio},
+            {PictureKind::Program, scale.rect(ProgramPictureArea).size(), devicePixelRatio},
+            {PictureKind::Family, scale.rect(FamilyArea).size(), devicePixelRatio},
+            {PictureKind::HelpGlyph, QSize(glyph, glyph), devicePixelRatio},
+            GenerationPage::PictureAtStart(scale, devicePixelRatio)};
+}
+
 // --- Construction -----------------------------------------------------------
 
 void TNornForm::createControls() {
@@ -129,13 +146,13 @@ void TNornForm::createControls() {
     Bevel1->setGeometry(s.rect(120, 328, 246, 68));
 
     Image1 = Named(new QLabel(central), "Image1");
-    Image1->setGeometry(s.rect(130, 335, 64, 54));
+    Image1->setGeometry(s.rect(EggArea));
     Image1->setPixmap(EggPicture(Image1->size(), dpr));
     Image2 = Named(new QLabel(central), "Image2");
-    Image2->setGeometry(s.rect(215, 335, 54, 54));
+    Image2->setGeometry(s.rect(ProgramPictureArea));
     Image2->setPixmap(ProgramPicture(Image2->size(), dpr));
     Image3 = Named(new QLabel(central), "Image3");
-    Image3->setGeometry(s.rect(290, 335, 64, 54));
+    Image3->setGeometry(s.rect(FamilyArea));
     Image3->setPixmap(FamilyPicture(Image3->size(), dpr));
 
     FotoBit = Named(new QPushButton(central), "FotoBit");
@@ -144,8 +161,9 @@ void TNornForm::createControls() {
 
     HilfeBit = Named(new QPushButton(central), "HilfeBit");
     HilfeBit->setGeometry(s.rect(390, 330, 86, 25));
-    HilfeBit->setIcon(QIcon(HelpGlyph(QSize(s(16), s(16)), dpr)));
-    HilfeBit->setIconSize(QSize(s(16), s(16)));
+    const QSize glyph(s(HelpGlyphEdge), s(HelpGlyphEdge));
+    HilfeBit->setIcon(QIcon(HelpGlyph(glyph, dpr)));
+    HilfeBit->setIconSize(glyph);
     // The glyph stands right of the caption.
     HilfeBit->setLayoutDirection(Qt::RightToLeft);
     connect(HilfeBit, &QPushButton::clicked, this, &TNornForm::Hilfe2Click);

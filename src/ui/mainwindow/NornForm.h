@@ -7,6 +7,7 @@
 #include "core/family/NornHistory.h"
 #include "core/photos/Palette.h"
 #include "ui/common/CaptionTable.h"
+#include "ui/common/ProgramPictures.h"
 #include "ui/gedcom/GedcomExportCommand.h"
 #include "ui/kinship/KinshipCommands.h"
 #include "ui/mainwindow/ParentEntryCommand.h"
@@ -20,6 +21,7 @@
 #include <optional>
 #include <QMainWindow>
 #include <string>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -33,6 +35,7 @@ class QTreeView;
 namespace sippora {
 
 class CurrentInstallation;
+class DesignScale;
 class FamilyPage;
 class FamilyTreeController;
 class GameFiles;
@@ -95,6 +98,11 @@ class TNornForm final : public QMainWindow {
 public:
     explicit TNornForm(NornFormServices services, QWidget* parent = nullptr);
     ~TNornForm() override;
+
+    // The pictures the window and its pages show once they are made, at the
+    // design scaled by `scale`.
+    static std::vector<PictureOrder> PicturesAtStart(const DesignScale& scale,
+                                                     qreal devicePixelRatio);
 
     // Reads the register and prepares the generation items and the tree.
     // A register that ended early is reported and the window goes on with
