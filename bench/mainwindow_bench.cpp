@@ -13,6 +13,9 @@
 //                       goal: within 100 ms
 //   EnterStatistics     the first entry to the statistics page of a fresh
 //                       window, until painted; goal: within 50 ms
+//   ChangeStatistic     on that page, the next statistic chosen in Combo,
+//                       each of the first seven in turn (the eighth waits
+//                       for the kinship), until painted
 // bench/startup.sh measures the whole process against the empty register.
 
 #include "core/data/RegisterReader.h"
@@ -20,11 +23,13 @@
 #include "support/FakeGameFiles.h"
 #include "ui/common/GameText.h"
 #include "ui/mainwindow/NornForm.h"
+#include "ui/statistics/StatisticsPage.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -128,6 +133,21 @@ void EnterStatisticsHuge(benchmark::State& state) {
     }
 }
 
+void ChangeStatisticHuge(benchmark::State& state) {
+    Window& w = HugeWindow();
+    bench::ControlOf<QTabWidget>(w.form, "PageControl1")
+        ->setCurrentWidget(bench::ControlOf<QWidget>(w.form, "Statistik"));
+    w.form.repaint();
+    auto* page = bench::ControlOf<StatisticsPage>(w.form, "StatistikPage");
+    int next = 0;
+    for (auto _ : state) {
+        next = (next + 1) % 7;
+        page->Combo->setCurrentIndex(next);
+        page->ComboChange();
+        w.form.repaint();
+    }
+}
+
 BENCHMARK(ReadRegisterHuge)->Unit(benchmark::kMillisecond);
 BENCHMARK(CreateAndShowEmpty)->Unit(benchmark::kMillisecond);
 BENCHMARK(CreateAndShowHuge)->Unit(benchmark::kMillisecond);
@@ -136,6 +156,7 @@ BENCHMARK(SwitchOrder)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchLast)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchMissing)->Unit(benchmark::kMillisecond);
 BENCHMARK(EnterStatisticsHuge)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChangeStatisticHuge)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace sippora

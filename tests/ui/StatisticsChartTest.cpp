@@ -305,6 +305,14 @@ void StatisticsChartTest::qtChartShowsTheLastDataOnly() {
     QCOMPARE(axis->tickInterval(), std::round(axis->tickInterval()));
     QVERIFY(axis->tickInterval() >= 1.0);
     QCOMPARE(axis->labelFormat(), QStringLiteral("%d"));
+
+    // Bars under the same labels as before (one statistic per generation
+    // after another) keep the labels and take the new heights and legend.
+    chart.view->draw(six);
+    const StatisticChart fathers = PerGeneration({30, 0, 2, 5, 9, 4}, "Väter", Blue);
+    chart.view->draw(fathers);
+    QCOMPARE(ChartContents(chart.widget()), fathers);
+    QVERIFY(ValueAxisOf(chart.widget())->max() >= 30.0);
 }
 
 // Labels, heights, legend and colour arrive as given; equal labels stay

@@ -133,9 +133,13 @@ void QtStatisticsChart::draw(const StatisticChart& shown) {
     bars_->remove(0, bars_->count());
     bars_->append(values);
     bars_->setLabel(shown.Legend);
-    categories_->setCategories(shownLabels);
-    shownLabels_ = shownLabels;
-    placeUprightLabels();
+    // The same labels (one statistic per generation after another) keep the
+    // axis as it is: setting them lays out every label anew.
+    if (shownLabels != shownLabels_) {
+        categories_->setCategories(shownLabels);
+        shownLabels_ = shownLabels;
+        placeUprightLabels();
+    }
 
     const bool whole = std::all_of(values.begin(), values.end(),
                                    [](qreal value) { return value == std::floor(value); });
