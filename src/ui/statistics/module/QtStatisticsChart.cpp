@@ -103,6 +103,37 @@ void QtStatisticsChart::placeUprightLabels() {
     }
 }
 
+void QtStatisticsChart::showLabels(const QStringList& labels) {
+    categories_->setCategories(labels);
+    shownLabels_ = labels;
+    placeUprightLabels();
+}
+
+void QtStatisticsChart::scaleValues(const QList<qreal>& values) {
+    const bool whole = std::all_of(values.begin(), values.end(),
+                                   [](qreal value) { return value == std::floor(value); });
+    const double largest = values.isEmpty() ? 0.0 : *std::max_element(values.begin(), values.end());
+    const double highest = whole || largest <= 0.0 ? std::max(1.0, largest) : largest;
+    const double step = TickStep(highest, whole);
+    // The axis lays its ticks out again on each change: a larger step goes in
+    // before the larger range and a smaller one after the smaller range, so
+    // the axis never passes through a range with thousands of ticks of the
+    // old step (which took half a second on the largest registers).
+    const double top = std::ceil(highest / step) * step;
+    if (step >= values_->tickInterval()) {
+        values_->setTickInterval(step);
+        values_->setRange(0.0, top);
+    } else {
+        values_->setRange(0.0, top);
+        values_->setTickInterval(step);
+    }
+    const int decimals = StepDecimals(step);
+    // Fractional tick labels (mean percentages) take the locale's separator.
+    chart()->setLocalizeNumbers(decimals > 0);
+    values_->setLabelFormat(decimals == 0 ? QStringLiteral("%d")
+                                          : QStringLiteral("%.%1f").arg(decimals));
+}
+
 void QtStatisticsChart::draw(const StatisticChart& shown) {
     // The same chart again (a language switch that changes none of its
     // texts, the page entered anew) leaves the view as it is: laying out its
@@ -133,36 +164,19 @@ void QtStatisticsChart::draw(const StatisticChart& shown) {
     bars_->remove(0, bars_->count());
     bars_->append(values);
     bars_->setLabel(shown.Legend);
-    // The same labels (one statistic per generation after another) keep the
-    // axis as it is: setting them lays out every label anew.
-    if (shownLabels != shownLabels_) {
-        categories_->setCategories(shownLabels);
-        shownLabels_ = shownLabels;
-        placeUprightLabels();
+    // Each change of an axis lays out every category label again, so the
+    // value axis changes while the fewer labels stand; the same labels as
+    // before (one statistic per generation after another) keep the axis as
+    // it is.
+    const bool newLabels = shownLabels != shownLabels_;
+    const bool fewerLabels = shownLabels.size() < shownLabels_.size();
+    if (newLabels && fewerLabels) {
+        showLabels(shownLabels);
     }
-
-    const bool whole = std::all_of(values.begin(), values.end(),
-                                   [](qreal value) { return value == std::floor(value); });
-    const double largest = values.isEmpty() ? 0.0 : *std::max_element(values.begin(), values.end());
-    const double highest = whole || largest <= 0.0 ? std::max(1.0, largest) : largest;
-    const double step = TickStep(highest, whole);
-    // The axis lays its ticks out again on each change: a larger step goes in
-    // before the larger range and a smaller one after the smaller range, so
-    // the axis never passes through a range with thousands of ticks of the
-    // old step (which took half a second on the largest registers).
-    const double top = std::ceil(highest / step) * step;
-    if (step >= values_->tickInterval()) {
-        values_->setTickInterval(step);
-        values_->setRange(0.0, top);
-    } else {
-        values_->setRange(0.0, top);
-        values_->setTickInterval(step);
+    scaleValues(values);
+    if (newLabels && !fewerLabels) {
+        showLabels(shownLabels);
     }
-    const int decimals = StepDecimals(step);
-    // Fractional tick labels (mean percentages) take the locale's separator.
-    chart()->setLocalizeNumbers(decimals > 0);
-    values_->setLabelFormat(decimals == 0 ? QStringLiteral("%d")
-                                          : QStringLiteral("%.%1f").arg(decimals));
     bars_->setColor(shown.Colour);
 }
 

@@ -36,6 +36,10 @@ private:
     QBarCategoryAxis* categories_ = nullptr;
     QValueAxis* values_ = nullptr;
 
+    // The bars' labels on the category axis.
+    void showLabels(const QStringList& labels);
+    // The value axis from 0 to a tick at or above the highest value.
+    void scaleValues(const QList<qreal>& values);
     // Stands the point labels upright under their bars when there are too
     // many for the axis to show them side by side (it would cut each to "…").
     void placeUprightLabels();
